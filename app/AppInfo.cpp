@@ -1,0 +1,27 @@
+// AppInfo: the identity strings and the paths that are fixed once at start.
+#include "app/AppInfo.h"
+
+#include <QFileInfo>
+
+const AppInfoStrings AppInfo{
+    QStringLiteral("Vornidel"),
+    QStringLiteral("for Win 32"),
+    QStringLiteral("version 1.0.1"),
+    QStringLiteral("Copyright (C) 2026 the Vornidel developers."),
+    QStringLiteral("\r\n"),
+};
+
+QString ProgramFolder;
+QString SettingsPath;
+QString HelpPath;
+
+void InitProgramPaths(const QString& folder) {
+    ProgramFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    SettingsPath = ProgramFolder + QStringLiteral("settings.ini");
+    HelpPath = ProgramFolder + QStringLiteral("help/index.html");
+}
+
+QString RunningExecutableFolder() {
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(exe.canonicalFilePath()).absolutePath() + QLatin1Char('/');
+}

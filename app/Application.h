@@ -1,0 +1,19 @@
+// Application: the Qt application, with the default handler for our platform's exceptions.
+#pragma once
+
+#include <QApplication>
+
+class PlatformError;
+
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+
+    // Delivers an event; a PlatformError escaping a handler is shown in a box and the loop goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Shows an exception's message in a box captioned with the game's title.
+void ShowException(const PlatformError& error);

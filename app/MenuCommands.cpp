@@ -1,0 +1,72 @@
+// The menu commands: Start, Option, Exit, Help and About.
+#include <QAction>
+#include <QCoreApplication>
+
+#include "app/AppInfo.h"
+#include "app/TAboutDialog.h"
+#include "app/TSys.h"
+#include "platform/HelpOpener.h"
+#include "platform/MessageBox.h"
+#include "settings/TOptionDialog.h"
+
+namespace {
+
+// A modal window must never open over a running game: no tick may arrive while it is up.
+void leaveRun(TSys& form) {
+    if (form.state == gsPlaying) {
+        form.ChangeState(gsReady);
+    }
+}
+
+} // namespace
+
+void TSys::MainMenu_GameClick(QObject* sender) {
+    if (sender == MainMenu_Game_Start) {
+        ChangeState(gsReady);
+    } else if (sender == MainMenu_Game_Option) {
+        leaveRun(*this);
+        OptionDialog->SetOptions(options);
+        QCoreApplication::processEvents();
+        if (ShowModal(*OptionDialog) == mrOk) {
+            const AppSystemOption previous = options;
+            const AppSystemOption chosen = OptionDialog->GetOptions();
+            ApplyOptions(chosen);
+            if (options.characters != previous.characters) {
+                RedrawBoard();
+            }
+        }
+    } else if (sender == MainMenu_Game_Exit) {
+        close();
+    }
+}
+
+void TSys::MainMenu_HelpClick(QObject* sender) {
+    if (sender == MainMenu_Help_Help) {
+        leaveRun(*this);
+        const QString question =
+            QStringLiteral("Opening HTML help file.") + AppInfo.lineBreak + AppInfo.lineBreak + QStringLiteral("Sure?");
+        QCoreApplication::processEvents();
+        if (MessageBox(this, question, QStringLiteral("Help"), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
+            return;
+        }
+        QCoreApplication::processEvents();
+        if (!OpenDocument(HelpPath)) {
+            const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
+                                  QLatin1Char('`') + HelpPath + QLatin1Char('`');
+            QCoreApplication::processEvents();
+            MessageBox(this, error, QStringLiteral("Error"), MB_ICONWARNING);
+        }
+    } else if (sender == MainMenu_Help_About) {
+        leaveRun(*this);
+        QCoreApplication::processEvents();
+        ShowModal(*AboutDialog);
+    }
+}
+
+void TSys::PopupMenuClick(QObject* sender) {
+    if (sender == PopupMenu_Start) {
+        MainMenu_GameClick(MainMenu_Game_Start);
+    } else if (sender == PopupMenu_Option) {
+        MainMenu_GameClick(MainMenu_Game_Option);
+    }
+}

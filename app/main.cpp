@@ -1,0 +1,40 @@
+// The main routine: create the three forms, run the loop, always return 0.
+#include <QByteArray>
+
+#include "app/AppInfo.h"
+#include "app/Application.h"
+#include "app/TAboutDialog.h"
+#include "app/TSys.h"
+#include "display/CharacterImages.h"
+#include "platform/PlatformError.h"
+#include "settings/TOptionDialog.h"
+
+int main(int argc, char** argv) {
+    // The playfield has a fixed pixel geometry: never let Qt scale it for the screen.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    InitProgramPaths(RunningExecutableFolder());
+
+    Application application(argc, argv);
+    Application::setDesktopFileName(QStringLiteral("vornidel"));
+    Application::setWindowIcon(ApplicationIcon());
+    try {
+        Sys = new TSys;
+        Sys->FormCreate();
+        OptionDialog = new TOptionDialog(Sys);
+        AboutDialog = new TAboutDialog(Sys);
+        Sys->show();
+        Application::exec();
+    } catch (const PlatformError& error) {
+        ShowException(error);
+    }
+    if (Sys != nullptr) {
+        Sys->FormDestroy();
+        delete Sys; // the dialogs go with it
+        Sys = nullptr;
+        OptionDialog = nullptr;
+        AboutDialog = nullptr;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The small shared types of the game: cell kinds, game states and board positions.
+#pragma once
+
+#include <cstdint>
+
+// What a board cell holds.
+enum CellKind : std::int32_t {
+    ckEmpty = 0,  // floor
+    ckTrail = 1,  // already walked; harmless
+    ckTarget = 2, // live target
+    ckSpent = 3,  // consumed target; stepping onto it ends the run
+    ckAvatar = 4, // the marker while the game stands still
+};
+
+enum GameState : std::int32_t {
+    gsNone = 0,
+    gsTitle = 1,
+    gsReady = 2,
+    gsPlaying = 3,
+    gsGameOver = 4,
+    gsClosing = 5,
+};
+
+// A board position, column first. Default construction leaves it unset on purpose: the board's fixed
+// lists hold 256 of them and never read an entry behind their counts.
+struct CellPos {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+inline constexpr int BoardSize = 16;

@@ -1,0 +1,39 @@
+// ShowModal and MessageBox over Qt's dialogs.
+#include "platform/MessageBox.h"
+
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+int ShowModal(QDialog& dialog) {
+    return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
+}
+
+int MessageBox(QWidget* parent, const QString& text, const QString& caption, std::uint32_t flags) {
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    // Our texts break lines with "\r\n"; a lone "\r" would show as a stray glyph.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box.setText(shown);
+    box.setTextFormat(Qt::PlainText);
+    switch (flags & 0xF0) {
+    case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MB_ICONWARNING:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    default:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    box.setDefaultButton(ok);
+    if ((flags & 0x0F) == MB_OKCANCEL) {
+        box.addButton(QMessageBox::Cancel);
+    }
+    box.setEscapeButton(box.buttons().size() > 1 ? box.button(QMessageBox::Cancel) : ok);
+    box.exec();
+    return box.clickedButton() == ok ? 1 : 2;
+}
