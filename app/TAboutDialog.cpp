@@ -1,4 +1,79 @@
-// PLACEHOLDER until the about box lands.
+// TAboutDialog: who made the game and which version it is.
 #include "app/TAboutDialog.h"
-TAboutDialog::TAboutDialog(QWidget* owner) : QDialog(owner) {}
-void TAboutDialog::FormShow() {}
+
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/AppInfo.h"
+#include "display/CharacterImages.h"
+
+namespace {
+
+constexpr QSize DesignedClientSize{336, 210};
+constexpr int DesignedFontHeight = 18;
+constexpr int DesignedMessageFontHeight = 20;
+// The icon is shown at the desktop's standard icon size, whatever the screen's resolution.
+constexpr int StandardIconSize = 32;
+
+QPixmap applicationIconPicture() {
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull()) {
+        icon = ApplicationIcon();
+    }
+    return icon.pixmap(StandardIconSize, StandardIconSize);
+}
+
+} // namespace
+
+TAboutDialog::TAboutDialog(QWidget* owner, double scale)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setWindowTitle(QStringLiteral("About"));
+    setFont(DesktopFont(DesignedFontHeight, scale));
+    setFixedSize(Scaled(DesignedClientSize, scale));
+
+    // Created bottom first: the frame lies under the text and the picture.
+    MessageBevel = new QFrame(this);
+    MessageBevel->setGeometry(Scaled(QRect(8, 8, 320, 152), scale));
+    MessageBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    MessageLabel = new QLabel(this);
+    MessageLabel->setGeometry(Scaled(QRect(80, 24, 240, 120), scale));
+    QFont messageFont = DesktopFont(DesignedMessageFontHeight, scale);
+    messageFont.setBold(true);
+    MessageLabel->setFont(messageFont);
+    MessageLabel->setTextFormat(Qt::PlainText);
+    MessageLabel->setWordWrap(true);
+    MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    MessageImage = new QLabel(this);
+    const QPixmap picture = applicationIconPicture();
+    MessageImage->setPixmap(picture);
+    // The picture keeps its own size; only its place follows the screen.
+    MessageImage->setGeometry(Scaled(24, scale), Scaled(64, scale), picture.width(), picture.height());
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setGeometry(Scaled(QRect(120, 170, 96, 32), scale));
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    MessageLabel->setText(AppInfo.title + QLatin1Char(' ') + AppInfo.platform + QLatin1Char(' ') +
+                          AppInfo.version + QStringLiteral(". ") + AppInfo.notice);
+}
+
+void TAboutDialog::FormShow() {
+    // Enter or Space closes the box at once.
+    OkButton->setFocus(Qt::OtherFocusReason);
+}
+
+void TAboutDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        CentreOnScreenOnce(*this);
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}

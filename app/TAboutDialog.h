@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include "platform/FormScaling.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -11,7 +13,8 @@ class TAboutDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TAboutDialog(QWidget* owner = nullptr);
+    // `scale` is this screen's pixels per designed pixel; the layout is drawn up at 120 pixels per inch.
+    explicit TAboutDialog(QWidget* owner = nullptr, double scale = ScreenScale());
 
     QPushButton* OkButton = nullptr;
     QLabel* MessageImage = nullptr;
@@ -19,4 +22,7 @@ public:
     QFrame* MessageBevel = nullptr;
 
     void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

@@ -7,6 +7,7 @@
 #include "app/TSys.h"
 #include "display/CharacterImages.h"
 #include "platform/PlatformError.h"
+#include "platform/TerminationSignals.h"
 #include "settings/TOptionDialog.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     try {
         Sys = new TSys;
         Sys->FormCreate();
+        new TerminationSignals(Sys); // a logout or a kill closes the window, so the settings are saved
         OptionDialog = new TOptionDialog(Sys);
         AboutDialog = new TAboutDialog(Sys);
         Sys->show();

@@ -1,0 +1,109 @@
+// The main window: its frame, client area, menus and pop-up menu.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "support/GameFixture.h"
+
+namespace {
+
+// One menu item as "caption shortcut", "-" for a separator.
+std::vector<std::string> rowsOf(const QMenu& menu) {
+    std::vector<std::string> rows;
+    for (const QAction* action : menu.actions()) {
+        rows.push_back(action->isSeparator()
+                           ? std::string("-")
+                           : (action->text() + QLatin1Char(' ') + action->shortcut().toString())
+                                 .trimmed()
+                                 .toStdString());
+    }
+    return rows;
+}
+
+} // namespace
+
+using MainWindow = GameFixture;
+
+TEST_F(MainWindow, HasAFixedClientAreaBelowTheMenuBarAndTheGameCaption) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Vornidel"));
+    EXPECT_EQ(form->client->size(), QSize(304, 332));
+    EXPECT_EQ(form->client->mapTo(form.get(), QPoint(0, 0)).y(), form->menuBar()->height());
+    EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window cannot be resized";
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->windowIcon().isNull());
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(32, 96, 32));
+}
+
+TEST_F(MainWindow, MenusHoldTheDesignedItemsAndShortCuts) {
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&Game"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("&Help"));
+    expectRows(*form->MainMenu_Game,
+               {{"&Start", "F2"}, {"-", ""}, {"&Option", "F4"}, {"-", ""}, {"E&xit", ""}});
+    EXPECT_EQ(rowsOf(*form->MainMenu_Help), (std::vector<std::string>{"&Help F1", "-", "&About"}));
+    EXPECT_EQ(rowsOf(*form->PopupMenu), (std::vector<std::string>{"&Start", "-", "&Option"}));
+}
+
+TEST_F(MainWindow, TheF2ShortCutStartsAGameLikeTheMenuItem) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F2);
+    EXPECT_EQ(form->state, gsReady);
+}
+
+TEST_F(MainWindow, ARightClickOpensThePopUpMenuInEveryStateWithoutChangingIt) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    for (int round = 0; round < 2; ++round) {
+        const GameState before = form->state;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
+                                form->client->mapToGlobal(QPoint(50, 50)));
+        QApplication::sendEvent(form->client, &click);
+        EXPECT_TRUE(form->PopupMenu->isVisible());
+        form->PopupMenu->hide();
+        QTest::mouseClick(form->client, Qt::RightButton, {}, QPoint(50, 50));
+        EXPECT_EQ(form->state, before);
+        form->FormKeyDown(0x20);
+    }
+}
+
+TEST_F(MainWindow, KeysReachTheGameWithAndWithoutShift) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Space);
+    ASSERT_EQ(form->state, gsReady);
+    QTest::keyClick(form.get(), Qt::Key_E, Qt::ShiftModifier);
+    EXPECT_EQ(form->state, gsPlaying);
+    EXPECT_EQ(form->player.dy, -1);
+    QTest::keyClick(form.get(), Qt::Key_Left);
+    EXPECT_EQ(form->player.dx, -1);
+}
+
+TEST_F(MainWindow, MinimisingDuringARunDealsAReadyBoard) {
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    QTest::keyClick(form.get(), Qt::Key_Down);
+    ASSERT_EQ(form->state, gsPlaying);
+    form->setWindowState(Qt::WindowMinimized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->state, gsReady);
+}
+
+TEST_F(MainWindow, FormDestroyReleasesWhatFormCreateBuilt) {
+    form->FormDestroy();
+    EXPECT_EQ(form->state, gsClosing);
+    EXPECT_EQ(form->sound, nullptr);
+    EXPECT_EQ(form->board, nullptr);
+    EXPECT_EQ(form->backBuffer, nullptr);
+}
