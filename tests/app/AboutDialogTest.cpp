@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString IdentityLine = QStringLiteral("Vornidel for Win 32 version 1.0.1. ") + AppInfo.notice;
+const QString identityLine() = QStringLiteral("Vornidel for Win 32 version 1.0.1. ") + AppInfo.notice;
 
 // Shows the box modally and runs `user` inside its loop; a box that stays open fails the test.
 int showModalAnd(TAboutDialog& box, const std::function<void()>& user) {
@@ -44,10 +44,10 @@ std::pair<int, int> inkRows(const QImage& image) {
     return {first, last};
 }
 
-TEST(AboutDialog, ShowsTheIdentityLineInBold) {
+TEST(AboutDialog, ShowsTheidentityLine() InBold) {
     TAboutDialog box(nullptr, 1.0);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
-    EXPECT_EQ(box.MessageLabel->text(), IdentityLine);
+    EXPECT_EQ(box.MessageLabel->text(), identityLine());
     EXPECT_EQ(box.MessageLabel->textFormat(), Qt::PlainText);
     EXPECT_TRUE(box.MessageLabel->wordWrap());
     EXPECT_EQ(box.MessageLabel->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -86,7 +86,7 @@ TEST(AboutDialog, IsLaidOutAsDesignedAt120PixelsPerInch) {
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-TEST(AboutDialog, TheIdentityLineWrapsInsideItsLabelAndIsCentredVertically) {
+TEST(AboutDialog, TheidentityLine() WrapsInsideItsLabelAndIsCentredVertically) {
     for (double scale : {1.0, 0.8}) {
         TAboutDialog box(nullptr, scale);
         const QLabel& label = *box.MessageLabel;
@@ -118,7 +118,7 @@ TEST(AboutDialog, ShowsTheSameEveryTimeWithTheFocusOnOk) {
     owner.move(150, 100);
     box.show();
     EXPECT_EQ(box.grab().toImage(), first);
-    EXPECT_EQ(box.MessageLabel->text(), IdentityLine);
+    EXPECT_EQ(box.MessageLabel->text(), identityLine());
     EXPECT_EQ(box.focusWidget(), box.OkButton);
     EXPECT_EQ(box.pos(), firstPlace);
 }

@@ -48,8 +48,8 @@ TEST_F(MainWindow, MenusHoldTheDesignedItemsAndShortCuts) {
     ASSERT_EQ(bar.size(), 2);
     EXPECT_EQ(bar[0]->text(), QStringLiteral("&Game"));
     EXPECT_EQ(bar[1]->text(), QStringLiteral("&Help"));
-    expectRows(*form->MainMenu_Game,
-               {{"&Start", "F2"}, {"-", ""}, {"&Option", "F4"}, {"-", ""}, {"E&xit", ""}});
+    EXPECT_EQ(rowsOf(*form->MainMenu_Game),
+              (std::vector<std::string>{"&Start F2", "-", "&Option F4", "-", "E&xit"}));
     EXPECT_EQ(rowsOf(*form->MainMenu_Help), (std::vector<std::string>{"&Help F1", "-", "&About"}));
     EXPECT_EQ(rowsOf(*form->PopupMenu), (std::vector<std::string>{"&Start", "-", "&Option"}));
 }
