@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "platform/FormScaling.h"
 #include "settings/AppSystemOption.h"
 
 class QCheckBox;
@@ -14,7 +15,8 @@ class TOptionDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TOptionDialog(QWidget* owner = nullptr);
+    // `scale` is this screen's pixels per designed pixel; the layout is drawn up at 120 pixels per inch.
+    explicit TOptionDialog(QWidget* owner = nullptr, double scale = ScreenScale());
 
     QPushButton* Ok_Button = nullptr;
     QPushButton* Cancel_Button = nullptr;
@@ -31,4 +33,8 @@ public:
     AppSystemOption GetOptions() const; // the speed comes back within 30..600
     void FormShow();
     void Default_ButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };

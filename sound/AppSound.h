@@ -1,8 +1,12 @@
 // AppSound: the four effects, read whole at start and played from memory without waiting.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <QString>
+
+#include "platform/WavePlayer.h"
 
 enum SoundEffect : std::int32_t {
     seTitle = 0,    // "title.wav": the title screen is left
@@ -10,6 +14,11 @@ enum SoundEffect : std::int32_t {
     seNext = 2,     // "next.wav": the hit that uses up a deal
     seGameOver = 3, // "gameover.wav": the run ends
 };
+
+inline constexpr int SoundEffectCount = 4;
+
+// A file larger than this is no effect; it is left out rather than read at start.
+inline constexpr std::size_t LargestWaveFile = 16 * 1024 * 1024;
 
 class AppSound {
 public:
@@ -25,8 +34,20 @@ public:
     void StopAll();
     void SetEnabled(bool on);
 
-    bool enabled = true;
-    bool loadFailed = false;
+    using WaveImage = std::unique_ptr<std::uint8_t[]>;
 
-    // (the sound work fills in the images and their storage)
+    // One entry per SoundEffect: the effect's file byte for byte, or null when it could not be read.
+    std::unique_ptr<WaveImage[]> waves;
+    bool enabled = true;
+    bool loadFailed = false; // loading raised a platform error: silent for good, every entry null
+
+    // Beside each image: its length, and its samples ready for the output (null: plays nothing).
+    std::size_t waveLengths[SoundEffectCount] = {};
+    std::unique_ptr<WaveSound> sounds[SoundEffectCount];
+
+private:
+    void LoadEffect(int effect, const QString& path);
+    void DropEffects();
+
+    WavePlayer output;
 };

@@ -14,9 +14,17 @@
 #include "display/CharacterImages.h"
 #include "platform/MessageBox.h"
 
+// Failures show texts as text.
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
-const QString identityLine() = QStringLiteral("Vornidel for Win 32 version 1.0.1. ") + AppInfo.notice;
+// Built when asked: the notice line is another file's global, not yet there while globals start.
+QString identityLine() {
+    return QStringLiteral("Vornidel for Win 32 version 1.0.1. ") + AppInfo.notice;
+}
 
 // Shows the box modally and runs `user` inside its loop; a box that stays open fails the test.
 int showModalAnd(TAboutDialog& box, const std::function<void()>& user) {
@@ -44,7 +52,7 @@ std::pair<int, int> inkRows(const QImage& image) {
     return {first, last};
 }
 
-TEST(AboutDialog, ShowsTheidentityLine() InBold) {
+TEST(AboutDialog, ShowsTheIdentityLineInBold) {
     TAboutDialog box(nullptr, 1.0);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("About"));
     EXPECT_EQ(box.MessageLabel->text(), identityLine());
@@ -86,7 +94,7 @@ TEST(AboutDialog, IsLaidOutAsDesignedAt120PixelsPerInch) {
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-TEST(AboutDialog, TheidentityLine() WrapsInsideItsLabelAndIsCentredVertically) {
+TEST(AboutDialog, TheIdentityLineWrapsInsideItsLabel) {
     for (double scale : {1.0, 0.8}) {
         TAboutDialog box(nullptr, scale);
         const QLabel& label = *box.MessageLabel;
@@ -96,14 +104,19 @@ TEST(AboutDialog, TheidentityLine() WrapsInsideItsLabelAndIsCentredVertically) {
         EXPECT_LE(needed.width(), label.width()) << scale;
         EXPECT_LE(needed.height(), label.height()) << "the text is cut off at scale " << scale;
         EXPECT_GT(needed.height(), QFontMetrics(label.font()).height()) << "one line cannot hold it all";
-
-        box.show();
-        const auto [top, bottom] = inkRows(box.MessageLabel->grab().toImage());
-        ASSERT_GE(top, 0) << "no text drawn";
-        const int spaceAbove = top;
-        const int spaceBelow = label.height() - 1 - bottom;
-        EXPECT_LE(std::abs(spaceAbove - spaceBelow), QFontMetrics(label.font()).descent() + 2) << scale;
     }
+}
+
+TEST(AboutDialog, TheLabelCentresItsTextVertically) {
+    // A short text, so a text hung from the top could not pass for a centred one.
+    TAboutDialog box(nullptr, 1.0);
+    box.MessageLabel->setText(QStringLiteral("Vornidel"));
+    box.show();
+    const auto [top, bottom] = inkRows(box.MessageLabel->grab().toImage());
+    ASSERT_GE(top, 0) << "no text drawn";
+    const int spaceAbove = top;
+    const int spaceBelow = box.MessageLabel->height() - 1 - bottom;
+    EXPECT_LE(std::abs(spaceAbove - spaceBelow), QFontMetrics(box.MessageLabel->font()).descent() + 2);
 }
 
 TEST(AboutDialog, ShowsTheSameEveryTimeWithTheFocusOnOk) {

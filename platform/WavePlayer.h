@@ -1,0 +1,60 @@
+// WavePlayer: plays wave images from memory through SDL audio, one sound at a time, never waiting.
+//
+// Images are decoded and converted to the output's sample format once, when they are prepared;
+// playing then only hands the ready samples to the audio thread. A new sound cuts off the one playing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+// One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::prepare.
+class WaveSound {
+public:
+    const std::uint8_t* samples() const { return bytes.get(); }
+    std::size_t byteCount() const { return size; }
+    std::size_t frameCount() const { return frames; }
+
+private:
+    friend class WavePlayer;
+    std::unique_ptr<std::uint8_t[]> bytes;
+    std::size_t size = 0;
+    std::size_t frames = 0;
+};
+
+class WavePlayer {
+public:
+    // Opens the default audio output, paused, with a buffer short enough to start a sound within about
+    // 25 ms. Without an audio device the player is silent: no message, no waiting.
+    WavePlayer();
+    WavePlayer(const WavePlayer&) = delete;
+    WavePlayer& operator=(const WavePlayer&) = delete;
+    ~WavePlayer(); // stops playback and closes the output
+
+    // False when no audio device could be opened; every other call is then silent.
+    bool hasOutput() const { return device != 0; }
+    int sampleRate() const { return rate; }
+    int channels() const { return channelCount; }
+
+    // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
+    // output's format. Null when the image is not a whole, playable wave image, or there is no output.
+    std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length) const;
+
+    // Starts the sound and returns at once, cutting off the sound playing; null only stops playback.
+    // Touches no file and allocates nothing. The sound must live until it is stopped or replaced.
+    void play(const WaveSound* sound);
+    // Stops playback; once it returns, the audio thread reads no sound's samples.
+    void stop();
+    // True while a sound is playing; the output is paused otherwise.
+    bool isPlaying() const;
+
+private:
+    static void fillBuffer(void* player, std::uint8_t* buffer, int length);
+
+    std::uint32_t device = 0;
+    int rate = 0;
+    int channelCount = 0;
+    // Shared with the audio thread; changed only under the device's lock.
+    const WaveSound* playing = nullptr;
+    std::size_t position = 0;
+};

@@ -1,0 +1,120 @@
+# Shared steps for tests that drive the real game under its own X server with real X input.
+# Needs: GAME (path of the built vornidel, with sound/ and help/ beside it).
+set -euo pipefail
+
+E2E_PIDS=()
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts Xvfb on a free display and exports DISPLAY.
+start_display() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X${n}-lock" ] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        for _ in $(seq 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+    done
+    fail "no X server could be started"
+}
+
+# Copies the game folder into a scratch folder: the game writes settings.ini beside itself.
+make_game_folder() {
+    E2E_DIR=$(mktemp -d)
+    GAME_DIR="$E2E_DIR/game"
+    mkdir -p "$GAME_DIR"
+    cp "$GAME" "$GAME_DIR/vornidel"
+    local src
+    src=$(dirname "$GAME")
+    [ -d "$src/sound" ] && cp -r "$src/sound" "$GAME_DIR/"
+    [ -d "$src/help" ] && cp -r "$src/help" "$GAME_DIR/"
+    return 0
+}
+
+# Starts the copied game in the background; GAME_PID is its process.
+start_game() {
+    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} SDL_AUDIODRIVER=dummy "$GAME_DIR/vornidel" &
+    GAME_PID=$!
+    E2E_PIDS+=("$GAME_PID")
+}
+
+# Waits for a window whose name is exactly $1 and prints its id.
+wait_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no window named '$1' appeared"
+}
+
+# Gives a window the keyboard; with no window manager nothing else does.
+focus() {
+    xdotool windowfocus --sync "$1"
+    sleep 0.2
+}
+
+# Captures a window into a PNG file.
+capture() {
+    xwd -silent -id "$1" | convert xwd:- "$2"
+}
+
+# Prints "r,g,b" of pixel (x, y) of a PNG.
+pixel() {
+    convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# The client area's top inside the captured main window: it sits below the menu bar, at the bottom.
+client_top() {
+    local height
+    height=$(identify -format '%h' "$1")
+    echo $((height - 332))
+}
+
+# Classifies every board cell of a captured main window in character style, printing 16 lines of 16
+# characters: '.' floor, 'T' target, 'A' avatar, '#' trail, 'X' spent.
+board_map() {
+    local png=$1 top
+    top=$(client_top "$png")
+    convert "$png" -crop "304x332+0+$top" +repage -depth 8 txt:- | awk '
+        NR > 1 {
+            split($1, at, /[,:]/); x = at[1]; y = at[2]
+            colour = $3
+            pix[x "," y] = colour
+        }
+        END {
+            for (row = 0; row < 16; row++) {
+                line = ""
+                for (col = 0; col < 16; col++) {
+                    x0 = 8 + 18 * col; y0 = 8 + 18 * row
+                    centre = pix[(x0 + 8) "," (y0 + 10)]; corner = pix[(x0 + 5) "," (y0 + 5)]; top = pix[(x0 + 8) "," (y0 + 4)]
+                    c = "."
+                    if (centre == "#FFC000") c = "T"
+                    else if (centre == "#00C000") c = "X"
+                    else if (corner == "#FF80FF") c = "#"
+                    else if (centre == "#FF80FF") c = "A"
+                    line = line c
+                }
+                print line
+            }
+        }'
+}
