@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -95,6 +95,10 @@ void TSys::FormCreate() {
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(32, 96, 32));
     setPalette(colours);
+    // The colour is the playfield's; the menu bar keeps the desktop's own look.
+    QPalette menuColours = menuBar()->palette();
+    menuColours.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
+    menuBar()->setPalette(menuColours);
     backBuffer = new BackBuffer;
     board = new AppPattern;
     sound = new AppSound;

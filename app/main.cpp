@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     InitProgramPaths(RunningExecutableFolder());
 
     Application application(argc, argv);
-    Application::setDesktopFileName(QStringLiteral("vornidel"));
+    Application::setDesktopFileName(QStringLiteral("io.github.vornidel.Vornidel"));
     Application::setWindowIcon(ApplicationIcon());
     try {
         Sys = new TSys;
