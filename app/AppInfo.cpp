@@ -7,7 +7,7 @@ const AppInfoStrings AppInfo{
     QStringLiteral("Vornidel"),
     QStringLiteral("for Win 32"),
     QStringLiteral("version 1.0.1"),
-    QStringLiteral("Copyright (C) 2026 the Vornidel developers."),
+    QStringLiteral("© 2026 the Vornidel developers."),
     QStringLiteral("\r\n"),
 };
 

@@ -292,21 +292,33 @@ TEST_F(OptionDialog, IsLaidOutAsDesignedAt120PixelsPerInch) {
     EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
-TEST(OptionDialogScaling, KeepsItsProportionsAt96PixelsPerInch) {
-    TOptionDialog dialog(nullptr, 96.0 / 120.0);
-    EXPECT_EQ(dialog.size(), QSize(346, 186));
-    EXPECT_EQ(dialog.font().pixelSize(), 16);
-    // Controls that line up in the design still do.
-    for (const QWidget* button : {dialog.Cancel_Button, dialog.Default_Button}) {
-        EXPECT_EQ(button->geometry().left(), dialog.Ok_Button->geometry().left());
-        EXPECT_EQ(button->geometry().right(), dialog.Ok_Button->geometry().right());
+TEST(OptionDialogScaling, KeepsItsProportionsAndAlignmentsOnOtherScreens) {
+    const struct {
+        int pixelsPerInch;
+        QSize client;
+        int fontPixels;
+        QRect speedBox;
+    } cases[] = {
+        {96, {346, 186}, 16, {96, 13, 65, 22}},
+        {144, {518, 278}, 24, {144, 19, 97, 34}},
+        {150, {540, 290}, 25, {150, 20, 101, 35}}, // where scaling sizes instead of edges would misalign
+    };
+    for (const auto& c : cases) {
+        TOptionDialog dialog(nullptr, c.pixelsPerInch / 120.0);
+        EXPECT_EQ(dialog.size(), c.client) << c.pixelsPerInch;
+        EXPECT_EQ(dialog.font().pixelSize(), c.fontPixels) << c.pixelsPerInch;
+        EXPECT_EQ(dialog.Speed_Edit->geometry(), c.speedBox) << c.pixelsPerInch;
+        // Edges that line up in the design still do.
+        for (const QWidget* button : {dialog.Cancel_Button, dialog.Default_Button}) {
+            EXPECT_EQ(button->geometry().left(), dialog.Ok_Button->geometry().left()) << c.pixelsPerInch;
+            EXPECT_EQ(button->geometry().right(), dialog.Ok_Button->geometry().right()) << c.pixelsPerInch;
+        }
+        for (const QWidget* box : {dialog.Sound_ChkBox, dialog.Characters_ChkBox, dialog.Highscore_ChkBox,
+                                   dialog.WindowPosition_ChkBox}) {
+            EXPECT_EQ(box->geometry().left(), dialog.Sound_ChkBox->geometry().left()) << c.pixelsPerInch;
+            EXPECT_EQ(box->geometry().right(), dialog.Speed_Label2->geometry().right()) << c.pixelsPerInch;
+        }
     }
-    for (const QWidget* box :
-         {dialog.Characters_ChkBox, dialog.Highscore_ChkBox, dialog.WindowPosition_ChkBox}) {
-        EXPECT_EQ(box->geometry().left(), dialog.Sound_ChkBox->geometry().left());
-        EXPECT_EQ(box->size(), dialog.Sound_ChkBox->size());
-    }
-    EXPECT_EQ(dialog.Speed_Edit->geometry(), QRect(96, 13, 65, 22));
 }
 
 TEST(OptionDialogPlacement, OpensCentredOnTheScreenThenKeepsItsPlace) {
