@@ -50,7 +50,8 @@ bool readWhole(const std::string& path, std::string& text) {
         return false;
     }
     text.clear();
-    text.reserve(static_cast<std::size_t>(info.st_size));
+    // Room for the few bytes a save adds, so editing never has to move the whole text.
+    text.reserve(static_cast<std::size_t>(info.st_size) + 4096);
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);

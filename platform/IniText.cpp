@@ -64,30 +64,31 @@ bool IsValidValue(std::string_view value) {
 }
 
 IniText::IniText(std::string text) : text_(std::move(text)) {
-    std::size_t begin = 0;
-    while (begin < text_.size()) {
-        lines_.push_back(parseLine(text_, begin, begin == 0));
-        const Line& line = lines_.back();
-        begin += line.length + line.ending;
+    for (std::size_t begin = 0; begin < text_.size();) {
+        const Line line = parseLine(begin);
+        if (line.kind == LineKind::Section) {
+            sections_.push_back(line);
+        }
+        begin = line.next();
     }
 }
 
-IniText::Line IniText::parseLine(std::string_view text, std::size_t begin, bool firstLine) {
+IniText::Line IniText::parseLine(std::size_t begin) const {
     Line line;
     line.begin = begin;
-    const std::size_t newline = text.find('\n', begin);
-    std::size_t end = newline == std::string_view::npos ? text.size() : newline;
-    if (newline != std::string_view::npos) {
+    const std::size_t newline = text_.find('\n', begin);
+    std::size_t end = newline == std::string::npos ? text_.size() : newline;
+    if (newline != std::string::npos) {
         line.ending = 1;
-        if (end > begin && text[end - 1] == '\r') {
+        if (end > begin && text_[end - 1] == '\r') {
             line.ending = 2;
             --end;
         }
     }
     line.length = end - begin;
 
-    const std::string_view content = text.substr(begin, line.length);
-    std::size_t first = firstLine && content.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    const std::string_view content = std::string_view(text_).substr(begin, line.length);
+    std::size_t first = begin == 0 && content.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (first < content.size() && isBlank(content[first])) {
         ++first;
     }
@@ -139,34 +140,41 @@ std::string_view IniText::storedValue(const Line& line) const {
     return std::string_view(text_).substr(line.begin + line.valueBegin, line.valueLength);
 }
 
+std::size_t IniText::sectionEnd(std::size_t sectionIndex) const {
+    return sectionIndex + 1 < sections_.size() ? sections_[sectionIndex + 1].begin : text_.size();
+}
+
 std::optional<std::size_t> IniText::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind == LineKind::Section && sameName(name(lines_[i]), section)) {
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        if (sameName(name(sections_[i]), section)) {
             return i;
         }
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> IniText::findKey(std::size_t sectionLine, std::string_view key) const {
-    for (std::size_t i = sectionLine + 1; i < lines_.size() && lines_[i].kind != LineKind::Section; ++i) {
-        if (lines_[i].kind == LineKind::Key && sameName(name(lines_[i]), key)) {
-            return i;
+std::optional<IniText::Line> IniText::findKey(std::size_t sectionIndex, std::string_view key) const {
+    const std::size_t end = sectionEnd(sectionIndex);
+    for (std::size_t begin = sections_[sectionIndex].next(); begin < end;) {
+        const Line line = parseLine(begin);
+        if (line.kind == LineKind::Key && sameName(name(line), key)) {
+            return line;
         }
+        begin = line.next();
     }
     return std::nullopt;
 }
 
 std::optional<std::string_view> IniText::Find(std::string_view section, std::string_view key) const {
-    const auto sectionLine = findSection(section);
-    if (!sectionLine) {
+    const auto sectionIndex = findSection(section);
+    if (!sectionIndex) {
         return std::nullopt;
     }
-    const auto keyLine = findKey(*sectionLine, key);
-    if (!keyLine) {
+    const auto line = findKey(*sectionIndex, key);
+    if (!line) {
         return std::nullopt;
     }
-    std::string_view value = storedValue(lines_[*keyLine]);
+    std::string_view value = storedValue(*line);
     if (isQuoted(value)) {
         value = value.substr(1, value.size() - 2);
     }
@@ -176,7 +184,8 @@ std::optional<std::string_view> IniText::Find(std::string_view section, std::str
 std::vector<IniText::Entry> IniText::Entries() const {
     std::vector<Entry> entries;
     std::string_view section;
-    for (const Line& line : lines_) {
+    for (std::size_t begin = 0; begin < text_.size();) {
+        const Line line = parseLine(begin);
         if (line.kind == LineKind::Section) {
             section = name(line);
         } else if (line.kind == LineKind::Key) {
@@ -186,21 +195,15 @@ std::vector<IniText::Entry> IniText::Entries() const {
             }
             entries.push_back({std::string(section), std::string(name(line)), std::string(value)});
         }
+        begin = line.next();
     }
     return entries;
 }
 
 std::string_view IniText::lineEnding() const {
     // New lines follow the file's own convention, taken from its first line ending.
-    for (const Line& line : lines_) {
-        if (line.ending == 2) {
-            return "\r\n";
-        }
-        if (line.ending == 1) {
-            return "\n";
-        }
-    }
-    return "\n";
+    const std::size_t newline = text_.find('\n');
+    return newline != std::string::npos && newline > 0 && text_[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
 bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -208,65 +211,72 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
         throw std::invalid_argument("not a name or value an initialization file can hold");
     }
     const std::string ending(lineEnding());
-    const auto sectionLine = findSection(section);
-    if (!sectionLine) {
+    const auto sectionIndex = findSection(section);
+    if (!sectionIndex) {
         std::string lines;
-        if (!lines_.empty() && lines_.back().length > 0) {
+        if (!endsWithBlankLine()) {
             lines += ending; // a blank line keeps sections apart
         }
+        const std::size_t header = lines.size();
         lines.append("[").append(section).append("]").append(ending);
         lines.append(key).append("=").append(value).append(ending);
-        insertLines(lines_.size(), lines);
+        const std::size_t at = insertLines(text_.size(), lines);
+        sections_.push_back(parseLine(at + header));
         return true;
     }
-    if (const auto keyLine = findKey(*sectionLine, key)) {
+    if (const auto line = findKey(*sectionIndex, key)) {
         if (Find(section, key) == value) {
             return false;
         }
-        const Line& line = lines_[*keyLine];
-        replace(*keyLine, line.valueBegin, line.valueLength, value);
+        edit(line->begin + line->valueBegin, line->valueLength, value);
         return true;
     }
     // After the section's last key, so blank lines and comments before the next section stay there.
-    std::size_t after = *sectionLine;
-    for (std::size_t i = after + 1; i < lines_.size() && lines_[i].kind != LineKind::Section; ++i) {
-        if (lines_[i].kind == LineKind::Key) {
-            after = i;
+    std::size_t after = sections_[*sectionIndex].next();
+    const std::size_t end = sectionEnd(*sectionIndex);
+    for (std::size_t begin = after; begin < end;) {
+        const Line line = parseLine(begin);
+        begin = line.next();
+        if (line.kind == LineKind::Key) {
+            after = begin;
         }
     }
-    insertLines(after + 1, std::string(key).append("=").append(value).append(ending));
+    insertLines(after, std::string(key).append("=").append(value).append(ending));
     return true;
 }
 
-void IniText::replace(std::size_t lineIndex, std::size_t offset, std::size_t length, std::string_view with) {
-    Line& line = lines_[lineIndex];
-    text_.replace(line.begin + offset, length, with);
-    const std::size_t begin = line.begin;
-    line = parseLine(text_, begin, begin == 0);
-    for (std::size_t i = lineIndex + 1; i < lines_.size(); ++i) {
-        lines_[i].begin = lines_[i].begin + with.size() - length;
+bool IniText::endsWithBlankLine() const {
+    if (text_.empty()) {
+        return true; // nothing to keep apart from
+    }
+    if (text_.back() != '\n') {
+        return false;
+    }
+    std::size_t end = text_.size() - 1;
+    if (end > 0 && text_[end - 1] == '\r') {
+        --end;
+    }
+    // With no newline before it the last line is the first one: npos + 1 wraps to 0.
+    const std::size_t begin = end == 0 ? 0 : text_.rfind('\n', end - 1) + 1;
+    return begin == end;
+}
+
+void IniText::edit(std::size_t at, std::size_t length, std::string_view with) {
+    text_.replace(at, length, with);
+    for (Line& header : sections_) {
+        if (header.begin >= at) {
+            header.begin = header.begin + with.size() - length;
+        }
     }
 }
 
-void IniText::insertLines(std::size_t lineIndex, std::string_view lines) {
+std::size_t IniText::insertLines(std::size_t at, std::string_view lines) {
     // Only the last line can lack an ending; it needs one before anything can follow it.
-    if (lineIndex > 0 && lines_[lineIndex - 1].ending == 0) {
-        Line& previous = lines_[lineIndex - 1];
-        const std::string_view ending = lineEnding();
-        text_.insert(previous.begin + previous.length, ending);
-        previous.ending = ending.size();
+    if (at > 0 && text_[at - 1] != '\n') {
+        const std::string ending(lineEnding());
+        edit(at, 0, ending);
+        at += ending.size();
     }
-    const std::size_t at = lineIndex == 0 ? 0
-                                          : lines_[lineIndex - 1].begin + lines_[lineIndex - 1].length +
-                                                lines_[lineIndex - 1].ending;
-    text_.insert(at, lines);
-    for (std::size_t i = lineIndex; i < lines_.size(); ++i) {
-        lines_[i].begin += lines.size();
-    }
-    std::vector<Line> added;
-    for (std::size_t begin = at; begin < at + lines.size();) {
-        added.push_back(parseLine(text_, begin, begin == 0));
-        begin += added.back().length + added.back().ending;
-    }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(lineIndex), added.begin(), added.end());
+    edit(at, 0, lines);
+    return at;
 }

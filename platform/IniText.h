@@ -47,7 +47,8 @@ public:
 private:
     enum class LineKind : unsigned char { Other, Section, Key };
 
-    // One line of text_, as offsets so that an edit only has to shift the lines after it.
+    // One line of text_, found by scanning; only section headers are kept between calls, so a large
+    // file costs little memory beyond its text.
     struct Line {
         std::size_t begin = 0;     // first byte of the line
         std::size_t length = 0;    // bytes before the line ending
@@ -57,17 +58,21 @@ private:
         std::size_t valueBegin = 0; // key value as stored (quotes included), relative to begin
         std::size_t valueLength = 0;
         LineKind kind = LineKind::Other;
+
+        std::size_t next() const { return begin + length + ending; }
     };
 
-    static Line parseLine(std::string_view text, std::size_t begin, bool firstLine);
+    Line parseLine(std::size_t begin) const;
     std::string_view name(const Line& line) const;
     std::string_view storedValue(const Line& line) const;
+    std::size_t sectionEnd(std::size_t sectionIndex) const;
     std::optional<std::size_t> findSection(std::string_view section) const;
-    std::optional<std::size_t> findKey(std::size_t sectionLine, std::string_view key) const;
+    std::optional<Line> findKey(std::size_t sectionIndex, std::string_view key) const;
     std::string_view lineEnding() const;
-    void replace(std::size_t lineIndex, std::size_t offset, std::size_t length, std::string_view with);
-    void insertLines(std::size_t lineIndex, std::string_view lines);
+    bool endsWithBlankLine() const;
+    void edit(std::size_t at, std::size_t length, std::string_view with);
+    std::size_t insertLines(std::size_t at, std::string_view lines); // returns where they went
 
     std::string text_;
-    std::vector<Line> lines_;
+    std::vector<Line> sections_; // the section headers, in file order
 };

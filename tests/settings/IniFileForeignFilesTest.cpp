@@ -56,18 +56,20 @@ QStringList systemIniFiles() {
 }
 
 // Copies the file, rewrites one of its keys through IniFile and checks that only that line changed.
-void checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) {
+// Returns whether the file had a key to rewrite.
+bool checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) {
     SCOPED_TRACE(original.toStdString());
     const QString copy = folder.filePath(QStringLiteral("copy.ini"));
     QFile::remove(copy);
-    ASSERT_TRUE(QFile::copy(original, copy));
+    EXPECT_TRUE(QFile::copy(original, copy));
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     const std::string before = readBytes(copy);
     const IniText parsed(before);
 
     // The first key that a lookup reaches and that this program could write again.
+    const std::vector<IniText::Entry> entries = parsed.Entries();
     const IniText::Entry* chosen = nullptr;
-    for (const IniText::Entry& entry : parsed.Entries()) {
+    for (const IniText::Entry& entry : entries) {
         if (IsValidSectionName(entry.section) && IsValidKeyName(entry.key) &&
             parsed.Find(entry.section, entry.key) == entry.value && entry.value != "424242") {
             chosen = &entry;
@@ -75,7 +77,7 @@ void checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) 
         }
     }
     if (chosen == nullptr) {
-        return; // nothing to rewrite in this one
+        return false;
     }
 
     const std::string path = QFile::encodeName(copy).toStdString();
@@ -86,7 +88,10 @@ void checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) 
 
     const auto oldLines = splitLines(before);
     const auto newLines = splitLines(after);
-    ASSERT_EQ(oldLines.size(), newLines.size());
+    EXPECT_EQ(oldLines.size(), newLines.size());
+    if (oldLines.size() != newLines.size()) {
+        return true;
+    }
     int changed = 0;
     for (std::size_t i = 0; i < oldLines.size(); ++i) {
         if (oldLines[i] == newLines[i]) {
@@ -94,7 +99,7 @@ void checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) 
         }
         ++changed;
         const std::size_t equals = oldLines[i].find('=');
-        ASSERT_NE(equals, std::string::npos);
+        EXPECT_NE(equals, std::string::npos);
         EXPECT_EQ(newLines[i].substr(0, equals + 1), oldLines[i].substr(0, equals + 1))
             << "the key part stays";
         EXPECT_NE(newLines[i].find("424242"), std::string::npos);
@@ -105,7 +110,7 @@ void checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) 
 
     // Every other key still reads as it did.
     const IniText reread(after);
-    for (const IniText::Entry& entry : parsed.Entries()) {
+    for (const IniText::Entry& entry : entries) {
         if (IsValidSectionName(entry.section) && IsValidKeyName(entry.key) &&
             !(entry.section == chosen->section && entry.key == chosen->key)) {
             EXPECT_EQ(reread.Find(entry.section, entry.key), parsed.Find(entry.section, entry.key))
@@ -113,6 +118,7 @@ void checkRewriteOfOneKey(const QString& original, const QTemporaryDir& folder) 
         }
     }
     EXPECT_EQ(IniFile(path).ReadInteger(chosen->section, chosen->key, 0), 424242);
+    return true;
 }
 
 TEST(IniFileWithForeignFiles, SystemFilesSurviveARewriteOfOneKey) {
@@ -122,9 +128,11 @@ TEST(IniFileWithForeignFiles, SystemFilesSurviveARewriteOfOneKey) {
     }
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    int rewritten = 0;
     for (const QString& original : files) {
-        checkRewriteOfOneKey(original, folder);
+        rewritten += checkRewriteOfOneKey(original, folder) ? 1 : 0;
     }
+    EXPECT_GT(rewritten, files.size() / 2) << "most of these files hold keys";
 }
 
 TEST(IniFileWithForeignFiles, ReadingNeverChangesAFile) {
@@ -193,7 +201,7 @@ TEST(IniFileWithForeignFiles, ReadsWhatPythonsConfigParserWrote) {
     EXPECT_EQ(file.ReadInteger("value", "highscore", 0), -17);
     EXPECT_EQ(file.ReadInteger("value", "left", 0), 16);
 
-    checkRewriteOfOneKey(written, folder);
+    EXPECT_TRUE(checkRewriteOfOneKey(written, folder));
 }
 
 } // namespace
