@@ -1,11 +1,12 @@
 // WavePlayer: one SDL audio device, paused while silent, fed from samples prepared in advance.
 #include "platform/WavePlayer.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+#include <SDL.h>
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <SDL.h>
-#include <QCoreApplication>
 
 namespace {
 
@@ -31,7 +32,7 @@ bool IsWholeRiffWave(const std::uint8_t* image, std::size_t length) {
 
 } // namespace
 
-WavePlayer::WavePlayer() {
+WavePlayer::WavePlayer(std::chrono::milliseconds quietSpell_) : quietSpell(quietSpell_) {
     // SDL would otherwise take over SIGINT and SIGTERM, and the game would ignore being told to stop.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A data chunk shorter than its header says is refused rather than played in part.
@@ -45,37 +46,72 @@ WavePlayer::WavePlayer() {
         return;
     }
 
+    if (!openDevice()) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if (QCoreApplication::instance() != nullptr) {
+        quietCheck = std::make_unique<QTimer>();
+        quietCheck->setInterval(quietSpell / 2);
+        QObject::connect(quietCheck.get(), &QTimer::timeout, [this] { closeWhenQuiet(); });
+        // Nothing plays at start: the output need not stay open until the first sound.
+        SDL_CloseAudioDevice(device);
+        device = 0;
+    }
+}
+
+// Opens the output, paused. The first opening takes the device's rate and channels; later ones ask for
+// exactly those, since the prepared sounds are already converted to them.
+bool WavePlayer::openDevice() {
     SDL_AudioSpec wanted{};
-    wanted.freq = OutputRate;
+    wanted.freq = rate != 0 ? rate : OutputRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
+    wanted.channels = static_cast<Uint8>(channelCount != 0 ? channelCount : 1);
     wanted.samples = OutputBufferFrames;
     wanted.callback = &WavePlayer::fillBuffer;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
     // Rate and channels follow the device, so that SDL need not resample behind our back; the images
     // are converted to whatever it chose when they are prepared.
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
-                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    const int changes = rate != 0 ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, changes);
     if (device == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
     rate = obtained.freq;
     channelCount = obtained.channels;
+    if (quietCheck != nullptr) {
+        quietCheck->start();
+    }
+    return true;
+}
+
+void WavePlayer::closeWhenQuiet() {
+    if (device == 0) {
+        quietCheck->stop();
+        return;
+    }
+    if (isPlaying() || std::chrono::steady_clock::now() - lastStart < quietSpell) {
+        return;
+    }
+    SDL_CloseAudioDevice(device);
+    device = 0;
+    quietCheck->stop();
 }
 
 WavePlayer::~WavePlayer() {
-    if (device == 0) {
+    if (rate == 0) {
         return;
     }
-    stop();
-    SDL_CloseAudioDevice(device);
+    if (device != 0) {
+        stop();
+        SDL_CloseAudioDevice(device);
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) const {
-    if (device == 0 || !IsWholeRiffWave(image, length)) {
+    if (rate == 0 || !IsWholeRiffWave(image, length)) {
         return nullptr;
     }
     SDL_AudioSpec spec{};
@@ -114,9 +150,10 @@ std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::s
 }
 
 void WavePlayer::play(const WaveSound* sound) {
-    if (device == 0) {
-        return;
+    if (device == 0 && (sound == nullptr || rate == 0 || !openDevice())) {
+        return; // a closed output plays nothing, so there is nothing to stop
     }
+    lastStart = std::chrono::steady_clock::now();
     SDL_LockAudioDevice(device);
     playing = sound;
     position = 0;
@@ -130,6 +167,16 @@ void WavePlayer::stop() {
 
 bool WavePlayer::isPlaying() const {
     return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING;
+}
+
+const WaveSound* WavePlayer::current() const {
+    if (device == 0) {
+        return nullptr;
+    }
+    SDL_LockAudioDevice(device);
+    const WaveSound* sound = playing;
+    SDL_UnlockAudioDevice(device);
+    return sound;
 }
 
 // Runs on SDL's audio thread with the device locked.

@@ -4,9 +4,12 @@
 // playing then only hands the ready samples to the audio thread. A new sound cuts off the one playing.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+
+class QTimer;
 
 // One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::prepare.
 class WaveSound {
@@ -22,17 +25,22 @@ private:
     std::size_t frames = 0;
 };
 
+// The output device is open only around sounds: an open SDL device keeps its audio thread waking even
+// while paused, so the player closes it after a quiet spell and opens it again for the next sound.
 class WavePlayer {
 public:
-    // Opens the default audio output, paused, with a buffer short enough to start a sound within about
+    // Finds the default audio output's format, with a buffer short enough to start a sound within about
     // 25 ms. Without an audio device the player is silent: no message, no waiting.
-    WavePlayer();
+    // `quietSpell`: how long the output stays open after the last sound was started.
+    explicit WavePlayer(std::chrono::milliseconds quietSpell = std::chrono::seconds(5));
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
     ~WavePlayer(); // stops playback and closes the output
 
     // False when no audio device could be opened; every other call is then silent.
-    bool hasOutput() const { return device != 0; }
+    bool hasOutput() const { return rate != 0; }
+    // True while the output device is open (from a sound until a quiet spell after it).
+    bool isOpen() const { return device != 0; }
     int sampleRate() const { return rate; }
     int channels() const { return channelCount; }
 
@@ -41,17 +49,25 @@ public:
     std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length) const;
 
     // Starts the sound and returns at once, cutting off the sound playing; null only stops playback.
-    // Touches no file and allocates nothing. The sound must live until it is stopped or replaced.
+    // Touches no file; while the output is open it allocates nothing. After a quiet spell it first opens
+    // the output again. The sound must live until it is stopped or replaced.
     void play(const WaveSound* sound);
     // Stops playback; once it returns, the audio thread reads no sound's samples.
     void stop();
     // True while a sound is playing; the output is paused otherwise.
     bool isPlaying() const;
+    // The sound now playing, or null.
+    const WaveSound* current() const;
 
 private:
     static void fillBuffer(void* player, std::uint8_t* buffer, int length);
+    bool openDevice();
+    void closeWhenQuiet();
 
     std::uint32_t device = 0;
+    std::unique_ptr<QTimer> quietCheck; // none without a Qt event loop: the output then stays open
+    std::chrono::milliseconds quietSpell;
+    std::chrono::steady_clock::time_point lastStart;
     int rate = 0;
     int channelCount = 0;
     // Shared with the audio thread; changed only under the device's lock.

@@ -1,9 +1,10 @@
 // AppSound: reads the four effect files once, keeps them for the whole run and plays them on request.
 #include "sound/AppSound.h"
 
+#include <QFile>
+#include <cassert>
 #include <filesystem>
 #include <fstream>
-#include <QFile>
 
 #include "app/AppInfo.h"
 #include "platform/PlatformError.h"
@@ -71,6 +72,8 @@ void AppSound::LoadEffect(int effect, const QString& path) {
 }
 
 void AppSound::DropEffects() {
+    // The audio thread may be reading a sound until playback is stopped.
+    assert(!output.isPlaying());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         sounds[effect].reset();
         waves[effect].reset();

@@ -1,10 +1,10 @@
 // AppSound: the four effects, read whole at start and played from memory without waiting.
 #pragma once
 
+#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <QString>
 
 #include "platform/WavePlayer.h"
 
@@ -44,10 +44,9 @@ public:
     // Beside each image: its length, and its samples ready for the output (null: plays nothing).
     std::size_t waveLengths[SoundEffectCount] = {};
     std::unique_ptr<WaveSound> sounds[SoundEffectCount];
+    WavePlayer output;
 
 private:
     void LoadEffect(int effect, const QString& path);
     void DropEffects();
-
-    WavePlayer output;
 };

@@ -1,17 +1,17 @@
 // What the sound player keeps of the files in its folder: whole images, lengths and playable samples.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-#include "sound/AppSound.h"
 #include "WaveImages.h"
+#include "app/AppInfo.h"
+#include "sound/AppSound.h"
 
 namespace {
 
@@ -179,25 +179,24 @@ TEST_P(TitleFile, IsKeptAsThePlayerCanUseIt) {
     writeAllEffects();
     ASSERT_TRUE(QFile::remove(path(seTitle)));
     GetParam().make(path(seTitle));
-    const bool isFile = QFileInfo(path(seTitle)).isFile();
+    const bool kept = GetParam().outcome != Outcome::Missing;
 
     const AppSound sound(folder);
     EXPECT_FALSE(sound.loadFailed);
-    expectEntry(sound, seTitle, GetParam().outcome, isFile ? wave::ReadFile(path(seTitle)) : std::string{});
+    expectEntry(sound, seTitle, GetParam().outcome, kept ? wave::ReadFile(path(seTitle)) : std::string{});
     for (int effect = seTarget; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, TitleFile, ::testing::ValuesIn(TitleFileCases),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char* c = info.param.name; *c != '\0'; ++c) {
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) {
-                                     name.push_back(*c);
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, TitleFile, ::testing::ValuesIn(TitleFileCases), [](const auto& file) {
+    std::string name;
+    for (const char* c = file.param.name; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name.push_back(*c);
+        }
+    }
+    return name;
+});
 
 } // namespace

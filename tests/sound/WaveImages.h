@@ -3,15 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QFile>
+#include <QString>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 
 #include "sound/AppSound.h"
 
@@ -108,6 +108,7 @@ inline std::vector<std::int16_t> SamplesOf(const std::string& image) {
     return samples;
 }
 
-inline const char* const FileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
+inline const char* const FileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav",
+                                                        "gameover.wav"};
 
 } // namespace wave

@@ -1,16 +1,18 @@
 // The wave player over SDL audio: decoding in advance, resting while silent, and living without a device.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
-#include <QByteArray>
-#include <QTemporaryDir>
 
-#include "platform/WavePlayer.h"
 #include "WaveImages.h"
+#include "platform/WavePlayer.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ bool WaitUntilSilent(const WavePlayer& player) {
 struct FormatCase {
     const char* name;
     wave::Format format;
-    int tolerance; // largest difference from the 16-bit original; -1: the rate changes, so only count
+    int tolerance; // largest difference from the 16-bit original; -1: the rate changes, so only the length
 };
 
 const FormatCase FormatCases[] = {
@@ -64,9 +66,9 @@ TEST_P(WaveFormats, AreConvertedToTheOutputWholeAndUnchanged) {
 
     const auto sound = Prepare(player, wave::Image(original, GetParam().format));
     ASSERT_NE(sound, nullptr);
-    const auto expectedFrames = static_cast<std::size_t>(
-        static_cast<double>(original.size()) * 48000.0 / GetParam().format.rate + 0.5);
-    EXPECT_EQ(sound->frameCount(), expectedFrames);
+    // SDL's converter rounds a changed rate's length down to whole frames; no more than that is lost.
+    const double exactFrames = static_cast<double>(original.size()) * 48000.0 / GetParam().format.rate;
+    EXPECT_NEAR(static_cast<double>(sound->frameCount()), exactFrames, 2.0);
     EXPECT_EQ(sound->byteCount(), sound->frameCount() * 2);
 
     if (GetParam().tolerance >= 0) {
@@ -80,7 +82,7 @@ TEST_P(WaveFormats, AreConvertedToTheOutputWholeAndUnchanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, WaveFormats, ::testing::ValuesIn(FormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& format) { return std::string(format.param.name); });
 
 TEST(WavePlayer, LeavesTheStopSignalsToTheProgram) {
     const WavePlayer player;
@@ -145,3 +147,32 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
 }
 
 } // namespace
+
+// An open output keeps SDL's audio thread busy even while paused, so the player closes it when quiet.
+TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
+    int argc = 1;
+    char name[] = "wave_player";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication loop(argc, argv);
+    WavePlayer player(std::chrono::milliseconds(300));
+    ASSERT_TRUE(player.hasOutput());
+    EXPECT_FALSE(player.isOpen()) << "nothing plays at start";
+    const auto sound = Prepare(
+        player, wave::Image(std::vector<std::int16_t>(480, 1000), {wave::Encoding::Signed16, 1, 48000}));
+    ASSERT_NE(sound, nullptr);
+
+    for (int round = 0; round < 2; ++round) {
+        player.play(sound.get());
+        EXPECT_TRUE(player.isOpen());
+        EXPECT_TRUE(player.isPlaying());
+        QElapsedTimer waited;
+        waited.start();
+        while (player.isOpen() && waited.elapsed() < 5000) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        EXPECT_FALSE(player.isOpen()) << "round " << round;
+        EXPECT_GE(waited.elapsed(), 250) << "closed before the quiet spell was over";
+    }
+    player.stop(); // stopping a closed output is harmless
+    EXPECT_FALSE(player.isPlaying());
+}

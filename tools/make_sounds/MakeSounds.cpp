@@ -24,9 +24,9 @@ const Timbre Pure{1.0, 0.2};
 
 struct Note {
     double startHz;
-    double endHz;     // the pitch glides from startHz to endHz over the note
+    double endHz; // the pitch glides from startHz to endHz over the note
     double seconds;
-    double decay;     // time constant of the fade after the attack, in seconds
+    double decay; // time constant of the fade after the attack, in seconds
     const Timbre* timbre;
 };
 
@@ -88,7 +88,9 @@ Samples NextChime() {
 // A falling figure that sinks a little further on its last, longer note.
 Samples GameOverFigure() {
     const double last = Tone(-14);
-    return Figure({Steady(-2, 0.15, 0.3, Hollow), Steady(-5, 0.15, 0.3, Hollow), Steady(-9, 0.15, 0.3, Hollow),
+    return Figure({Steady(-2, 0.15, 0.3, Hollow),
+                   Steady(-5, 0.15, 0.3, Hollow),
+                   Steady(-9, 0.15, 0.3, Hollow),
                    {last, last * 0.94, 0.45, 0.25, &Hollow}});
 }
 
@@ -111,13 +113,13 @@ bool WriteWave(const std::filesystem::path& path, const Samples& samples) {
     image += "RIFF";
     PutLittleEndian(image, 36 + dataBytes, 4);
     image += "WAVEfmt ";
-    PutLittleEndian(image, 16, 4);                // format chunk size
-    PutLittleEndian(image, 1, 2);                 // PCM
-    PutLittleEndian(image, 1, 2);                 // mono
-    PutLittleEndian(image, SampleRate, 4);        // frames per second
-    PutLittleEndian(image, SampleRate * 2, 4);    // bytes per second
-    PutLittleEndian(image, 2, 2);                 // bytes per frame
-    PutLittleEndian(image, 16, 2);                // bits per sample
+    PutLittleEndian(image, 16, 4);             // format chunk size
+    PutLittleEndian(image, 1, 2);              // PCM
+    PutLittleEndian(image, 1, 2);              // mono
+    PutLittleEndian(image, SampleRate, 4);     // frames per second
+    PutLittleEndian(image, SampleRate * 2, 4); // bytes per second
+    PutLittleEndian(image, 2, 2);              // bytes per frame
+    PutLittleEndian(image, 16, 2);             // bits per sample
     image += "data";
     PutLittleEndian(image, dataBytes, 4);
     for (double s : samples) {
