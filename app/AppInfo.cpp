@@ -4,10 +4,8 @@
 #include <QFileInfo>
 
 const AppInfoStrings AppInfo{
-    QStringLiteral("Vornidel"),
-    QStringLiteral("for Win 32"),
-    QStringLiteral("version 1.0.1"),
-    QStringLiteral("© 2026 the Vornidel developers."),
+    QStringLiteral("Vornidel"),      QStringLiteral("for Win 32"),
+    QStringLiteral("version 1.0.1"), QStringLiteral("© 2026 the Vornidel developers."),
     QStringLiteral("\r\n"),
 };
 

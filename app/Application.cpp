@@ -19,6 +19,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void ShowException(const PlatformError& error) {
-    QMessageBox box(QMessageBox::Critical, AppInfo.title, QString::fromStdString(error.what()), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, AppInfo.title, QString::fromStdString(error.what()),
+                    QMessageBox::Ok);
     box.exec();
 }

@@ -43,16 +43,16 @@ void TSys::MainMenu_GameClick(QObject* sender) {
 void TSys::MainMenu_HelpClick(QObject* sender) {
     if (sender == MainMenu_Help_Help) {
         leaveRun(*this);
-        const QString question =
-            QStringLiteral("Opening HTML help file.") + AppInfo.lineBreak + AppInfo.lineBreak + QStringLiteral("Sure?");
+        const QString question = QStringLiteral("Opening HTML help file.") + AppInfo.lineBreak +
+                                 AppInfo.lineBreak + QStringLiteral("Sure?");
         QCoreApplication::processEvents();
         if (MessageBox(this, question, QStringLiteral("Help"), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
             return;
         }
         QCoreApplication::processEvents();
         if (!OpenDocument(HelpPath)) {
-            const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
-                                  QLatin1Char('`') + HelpPath + QLatin1Char('`');
+            const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak +
+                                  AppInfo.lineBreak + QLatin1Char('`') + HelpPath + QLatin1Char('`');
             QCoreApplication::processEvents();
             MessageBox(this, error, QStringLiteral("Error"), MB_ICONWARNING);
         }

@@ -1,14 +1,14 @@
 // TSys: the main form's construction, its menus, start-up and shutdown.
 #include "app/TSys.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QTimer>
+#include <cstdlib>
+#include <ctime>
 
 #include "app/AppInfo.h"
 #include "display/BackBuffer.h"

@@ -5,8 +5,8 @@
 // settings/, and the menu commands in app/.
 #pragma once
 
-#include <cstdint>
 #include <QMainWindow>
+#include <cstdint>
 
 #include "game/AppPlayer.h"
 #include "game/GameTypes.h"

@@ -12,7 +12,8 @@ void fillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour,
     for (const Span& s : spans) {
         for (int row = s.firstRow * unitPixels; row < (s.lastRow + 1) * unitPixels; ++row) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-            for (int column = s.firstColumn * unitPixels; column < (s.lastColumn + 1) * unitPixels; ++column) {
+            for (int column = s.firstColumn * unitPixels; column < (s.lastColumn + 1) * unitPixels;
+                 ++column) {
                 line[column] = pixel;
             }
         }

@@ -1,9 +1,9 @@
 // CharacterImages: the five 18 x 18 cell pictures, and the application icon.
 #pragma once
 
-#include <array>
 #include <QIcon>
 #include <QImage>
+#include <array>
 
 class CharacterImages {
 public:

@@ -1,8 +1,8 @@
 // ClientArea: the main window's client widget. It shows the back buffer and hands mouse presses to TSys.
 #pragma once
 
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class TSys;
 

@@ -138,7 +138,8 @@ void TSys::FormKeyDown(std::uint16_t key) {
         SetDirection(key);
         return;
     }
-    if ((state == gsTitle || state == gsReady || state == gsGameOver) && (key == vk::Space || key == vk::Return)) {
+    if ((state == gsTitle || state == gsReady || state == gsGameOver) &&
+        (key == vk::Space || key == vk::Return)) {
         ChangeState(gsReady);
     }
 }

@@ -1,8 +1,8 @@
 // HelpOpener: hands a file to the desktop's browser without waiting, and says whether that failed.
 #pragma once
 
-#include <functional>
 #include <QString>
+#include <functional>
 
 // Checks that the file exists, then starts the desktop's opener (xdg-open) detached, with the path as
 // its only argument and no shell in between. Returns false when the file is missing or the opener

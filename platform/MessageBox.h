@@ -1,8 +1,8 @@
 // Modal results and the application's message box.
 #pragma once
 
-#include <cstdint>
 #include <QString>
+#include <cstdint>
 
 class QDialog;
 class QWidget;
