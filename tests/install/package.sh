@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The Debian package, installed with dpkg into a scratch root: its control fields, every file in its
+# place, icons that are whole-unit enlargements of one design, valid desktop metadata, a launcher that
+# starts the game from its own folder, and a removal that leaves nothing of the package behind.
+# Needs: CPACK_CONFIG (the build's CPackConfig.cmake), CPACK (the cpack program), VERSION, APP_ID.
+source "$(dirname "$0")/../e2e/lib.sh"
+
+E2E_DIR=$(mktemp -d)
+"$CPACK" -G DEB --config "$CPACK_CONFIG" -B "$E2E_DIR/out" >"$E2E_DIR/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$E2E_DIR/cpack.log")"
+debs=("$E2E_DIR"/out/*.deb)
+if [ ${#debs[@]} != 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "not exactly one package: ${debs[*]}"
+fi
+deb=${debs[0]}
+
+# Control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = vornidel ] || fail "package name '$(field Package)'"
+[ "$(field Version)" = "$VERSION" ] || fail "version '$(field Version)', the project is $VERSION"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture '$(field Architecture)'"
+[ "$(field Section)" = games ] || fail "section '$(field Section)'"
+for needed in libqt6widgets6 libsdl2-2.0-0 fonts-liberation2; do
+    field Depends | grep -q "\b$needed\b" || fail "Depends lacks $needed: $(field Depends)"
+done
+
+# Installed with dpkg itself into an empty root; the root has no other packages, so dependencies are waived.
+root=$E2E_DIR/root
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+touch "$root/var/lib/dpkg/status"
+dpkg --root="$root" --force-depends -i "$deb" >"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -i failed: $(cat "$E2E_DIR/dpkg.log")"
+
+game=usr/lib/vornidel
+expected_files=(
+    usr/bin/vornidel
+    "$game/vornidel"
+    "$game/sound/title.wav" "$game/sound/target.wav" "$game/sound/next.wav" "$game/sound/gameover.wav"
+    "$game/help/index.html"
+    "usr/share/applications/$APP_ID.desktop"
+    "usr/share/metainfo/$APP_ID.metainfo.xml"
+    "usr/share/icons/hicolor/16x16/apps/$APP_ID.png"
+    "usr/share/icons/hicolor/32x32/apps/$APP_ID.png"
+    "usr/share/icons/hicolor/48x48/apps/$APP_ID.png"
+    "usr/share/icons/hicolor/256x256/apps/$APP_ID.png"
+)
+for file in "${expected_files[@]}"; do
+    [ -e "$root/$file" ] || fail "$file is missing"
+done
+# Nothing of the build tree may come along, and the help folder holds only the page and what it uses.
+stray=$(cd "$root" && find usr -type f ! -path "$game/vornidel" ! -path "$game/sound/*.wav" \
+    ! -path "$game/help/*.html" ! -path "$game/help/*.css" ! -path "$game/help/*.png" ! -path "usr/share/*")
+[ -z "$stray" ] || fail "unexpected files: $stray"
+[ -z "$(cd "$root" && find usr -name CMakeFiles -o -name '*.cmake')" ] || fail "build files were installed"
+
+# The launcher is a relative link to the executable, so the tree works wherever it is unpacked.
+link=$(readlink "$root/usr/bin/vornidel")
+[ "$link" = ../lib/vornidel/vornidel ] || fail "the launcher points at '$link'"
+[ -x "$root/$game/vornidel" ] || fail "the game is not executable"
+[ "$(head -c 4 "$root/$game/vornidel" | od -An -c | tr -d ' ')" = '177ELF' ] || fail "the game is no ELF program"
+
+# Icons: the 16-pixel design enlarged by whole units, with a transparent outer ring and an opaque middle.
+icons=$root/usr/share/icons/hicolor
+for size in 16 32 48 256; do
+    png=$icons/${size}x${size}/apps/$APP_ID.png
+    [ "$(identify -format '%wx%h' "$png")" = "${size}x${size}" ] || fail "$png is not ${size}x${size}"
+    differing=$(convert "$icons/16x16/apps/$APP_ID.png" -sample "${size}x${size}" png:- |
+        compare -metric AE png:- "$png" null: 2>&1 || true)
+    [ "$differing" = 0 ] || fail "the ${size}-pixel icon differs from the design enlarged in $differing pixels"
+    [ "$(convert "$png" -format '%[fx:p{0,0}.a]' info:)" = 0 ] || fail "the ${size}-pixel icon has an opaque corner"
+    [ "$(convert "$png" -format "%[fx:p{$((size / 2)),$((size / 2))}.a]" info:)" = 1 ] ||
+        fail "the ${size}-pixel icon is transparent in the middle"
+done
+
+# The installed metadata validates and names what the package holds.
+desktop=$root/usr/share/applications/$APP_ID.desktop
+out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $out"
+[ -z "$out" ] || fail "desktop entry: $out"
+grep -qx "Icon=$APP_ID" "$desktop" || fail "the desktop entry does not name the icon $APP_ID"
+grep -qx "Exec=vornidel" "$desktop" || fail "the desktop entry does not start the launcher"
+metainfo=$root/usr/share/metainfo/$APP_ID.metainfo.xml
+out=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || fail "metainfo: $out"
+grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "the metainfo lacks release $VERSION"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $APP_ID.desktop"
+
+# Started through the launcher from elsewhere, the game finds its own folder: it writes its settings there.
+start_display
+cd /
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} SDL_AUDIODRIVER=dummy "$root/usr/bin/vornidel" &
+pid=$!
+E2E_PIDS+=("$pid")
+wait_window Vornidel >/dev/null
+kill -TERM "$pid"
+code=0
+wait "$pid" || code=$?
+[ "$code" = 0 ] || fail "the game ended with code $code"
+[ -f "$root/$game/settings.ini" ] || fail "no settings.ini beside the installed executable"
+
+# Removal takes every file of the package; only the settings the game wrote stay.
+dpkg --root="$root" -r vornidel >"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -r failed: $(cat "$E2E_DIR/dpkg.log")"
+left=$(cd "$root" && find usr -type f)
+[ "$left" = "$game/settings.ini" ] || fail "left after removal: $left"
+echo "package ok"
