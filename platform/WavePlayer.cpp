@@ -13,6 +13,7 @@ namespace {
 // 512 frames at 48 kHz is under 11 ms per buffer, which keeps a new sound within about 25 ms.
 constexpr int OutputRate = 48000;
 constexpr Uint16 OutputBufferFrames = 512;
+constexpr Uint8 OutputChannels = 1;
 
 std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
     return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
@@ -42,44 +43,40 @@ WavePlayer::WavePlayer(std::chrono::milliseconds quietSpell_) : quietSpell(quiet
     if (!name.isEmpty()) {
         SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return;
-    }
-
-    if (!openDevice()) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
+    // Nothing plays at start, so SDL's audio starts only with the first sound: probing for a device
+    // and shutting down a failed probe would cost the start-up tens of milliseconds.
     if (QCoreApplication::instance() != nullptr) {
         quietCheck = std::make_unique<QTimer>();
         quietCheck->setInterval(quietSpell / 2);
         QObject::connect(quietCheck.get(), &QTimer::timeout, [this] { closeWhenQuiet(); });
-        // Nothing plays at start: the output need not stay open until the first sound.
-        SDL_CloseAudioDevice(device);
-        device = 0;
     }
 }
 
-// Opens the output, paused. The first opening takes the device's rate and channels; later ones ask for
-// exactly those, since the prepared sounds are already converted to them.
+// Opens the output, paused, in the one format the sounds are prepared in; SDL converts for a device
+// that wants another. A machine without an output is found out once, at the first sound.
 bool WavePlayer::openDevice() {
+    if (outputMissing) {
+        return false;
+    }
+    if (!audioStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            outputMissing = true;
+            return false;
+        }
+        audioStarted = true;
+    }
     SDL_AudioSpec wanted{};
-    wanted.freq = rate != 0 ? rate : OutputRate;
+    wanted.freq = OutputRate;
     wanted.format = AUDIO_S16SYS;
-    wanted.channels = static_cast<Uint8>(channelCount != 0 ? channelCount : 1);
+    wanted.channels = OutputChannels;
     wanted.samples = OutputBufferFrames;
     wanted.callback = &WavePlayer::fillBuffer;
     wanted.userdata = this;
-    SDL_AudioSpec obtained{};
-    // Rate and channels follow the device, so that SDL need not resample behind our back; the images
-    // are converted to whatever it chose when they are prepared.
-    const int changes = rate != 0 ? 0 : SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, changes);
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
+        outputMissing = true;
         return false;
     }
-    rate = obtained.freq;
-    channelCount = obtained.channels;
     if (quietCheck != nullptr) {
         quietCheck->start();
     }
@@ -100,18 +97,17 @@ void WavePlayer::closeWhenQuiet() {
 }
 
 WavePlayer::~WavePlayer() {
-    if (rate == 0) {
-        return;
-    }
     if (device != 0) {
         stop();
         SDL_CloseAudioDevice(device);
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audioStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
 std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) const {
-    if (rate == 0 || !IsWholeRiffWave(image, length)) {
+    if (!IsWholeRiffWave(image, length)) {
         return nullptr;
     }
     SDL_AudioSpec spec{};
@@ -125,8 +121,8 @@ std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::s
     // SDL_AudioStream loses the end of a sound whose rate it changes; the one-shot converter keeps
     // every frame.
     SDL_AudioCVT converter{};
-    if (SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                          static_cast<Uint8>(channelCount), rate) < 0) {
+    if (SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, OutputChannels,
+                          OutputRate) < 0) {
         SDL_FreeWAV(decoded);
         return nullptr;
     }
@@ -140,7 +136,7 @@ std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::s
         return nullptr;
     }
 
-    const std::size_t frameBytes = sizeof(Sint16) * static_cast<std::size_t>(channelCount);
+    const std::size_t frameBytes = sizeof(Sint16) * OutputChannels;
     sound->frames = static_cast<std::size_t>(converter.len_cvt) / frameBytes;
     sound->size = sound->frames * frameBytes;
     if (sound->frames == 0) {
@@ -150,7 +146,7 @@ std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::s
 }
 
 void WavePlayer::play(const WaveSound* sound) {
-    if (device == 0 && (sound == nullptr || rate == 0 || !openDevice())) {
+    if (device == 0 && (sound == nullptr || !openDevice())) {
         return; // a closed output plays nothing, so there is nothing to stop
     }
     lastStart = std::chrono::steady_clock::now();
@@ -167,6 +163,14 @@ void WavePlayer::stop() {
 
 bool WavePlayer::isPlaying() const {
     return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING;
+}
+
+int WavePlayer::sampleRate() {
+    return OutputRate;
+}
+
+int WavePlayer::channels() {
+    return OutputChannels;
 }
 
 const WaveSound* WavePlayer::current() const {

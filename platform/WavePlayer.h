@@ -37,15 +37,17 @@ public:
     WavePlayer& operator=(const WavePlayer&) = delete;
     ~WavePlayer(); // stops playback and closes the output
 
-    // False when no audio device could be opened; every other call is then silent.
-    bool hasOutput() const { return rate != 0; }
+    // False once the output could not be opened (it is first opened by the first sound); every
+    // later call is then silent.
+    bool hasOutput() const { return !outputMissing; }
     // True while the output device is open (from a sound until a quiet spell after it).
     bool isOpen() const { return device != 0; }
-    int sampleRate() const { return rate; }
-    int channels() const { return channelCount; }
+    // The format sounds are prepared in: signed 16-bit at this rate and channel count.
+    static int sampleRate();
+    static int channels();
 
     // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
-    // output's format. Null when the image is not a whole, playable wave image, or there is no output.
+    // output's format. Null when the image is not a whole, playable wave image.
     std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length) const;
 
     // Starts the sound and returns at once, cutting off the sound playing; null only stops playback.
@@ -65,11 +67,11 @@ private:
     void closeWhenQuiet();
 
     std::uint32_t device = 0;
+    bool audioStarted = false;
+    bool outputMissing = false;
     std::unique_ptr<QTimer> quietCheck; // none without a Qt event loop: the output then stays open
     std::chrono::milliseconds quietSpell;
     std::chrono::steady_clock::time_point lastStart;
-    int rate = 0;
-    int channelCount = 0;
     // Shared with the audio thread; changed only under the device's lock.
     const WaveSound* playing = nullptr;
     std::size_t position = 0;

@@ -27,11 +27,17 @@ thread_local bool countAllocations = false;
 long allocations = 0;
 
 const char* OutputName(const AppSound& sound) {
-    return sound.output.hasOutput() ? SDL_GetCurrentAudioDriver() : "no audio device";
+    if (!sound.output.hasOutput()) {
+        return "no audio device";
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver != nullptr ? driver : "output not opened yet";
 }
 
 void Play(benchmark::State& state) {
     AppSound sound(EffectsFolder);
+    // The first sound opens the output; what is measured is playing once it is open.
+    sound.Play(seTitle);
     if (!sound.output.hasOutput()) {
         state.SkipWithError("no audio output");
         return;

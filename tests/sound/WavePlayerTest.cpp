@@ -123,8 +123,12 @@ protected:
 
 TEST_F(NoAudioDevice, ThePlayerIsSilentAndEveryCallIsHarmless) {
     WavePlayer player;
-    EXPECT_FALSE(player.hasOutput());
-    EXPECT_EQ(Prepare(player, wave::Image(wave::Pattern(480, 100, 50))), nullptr);
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
+    ASSERT_NE(sound, nullptr) << "sounds are prepared before any output is looked for";
+    player.play(sound.get());
+    EXPECT_FALSE(player.hasOutput()) << "the first sound finds out there is no output";
+    EXPECT_FALSE(player.isOpen());
+    player.play(sound.get());
     player.play(nullptr);
     player.stop();
     EXPECT_FALSE(player.isPlaying());
@@ -140,7 +144,7 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
     EXPECT_FALSE(sound.loadFailed);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         EXPECT_NE(sound.waves[effect], nullptr);
-        EXPECT_EQ(sound.sounds[effect], nullptr);
+        EXPECT_NE(sound.sounds[effect], nullptr);
         sound.Play(effect);
     }
     EXPECT_FALSE(sound.output.isPlaying());
@@ -156,7 +160,7 @@ TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
     const QCoreApplication loop(argc, argv);
     WavePlayer player(std::chrono::milliseconds(300));
     ASSERT_TRUE(player.hasOutput());
-    EXPECT_FALSE(player.isOpen()) << "nothing plays at start";
+    EXPECT_FALSE(player.isOpen()) << "nothing plays at start, so nothing is open";
     const auto sound = Prepare(
         player, wave::Image(std::vector<std::int16_t>(480, 1000), {wave::Encoding::Signed16, 1, 48000}));
     ASSERT_NE(sound, nullptr);
