@@ -92,6 +92,9 @@ void TSys::FormCreate() {
     QCoreApplication::setApplicationName(AppInfo.title);
     // The minimise hook is changeEvent, which calls ApplicationMinimize.
     setWindowTitle(AppInfo.title);
+    // The client area is fixed at 304 x 332; the fixed-size layout would otherwise size the window only
+    // when it is shown, and the settings place it by its real outer size.
+    layout()->activate();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(32, 96, 32));
     setPalette(colours);

@@ -1,7 +1,6 @@
 // Applying the options, and the settings file.
 #include <QFile>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 
@@ -35,8 +34,6 @@ void TSys::LoadSettings() {
 
         // Centred on the primary screen, even where it does not start at the desktop's origin; a
         // window larger than the screen gets a negative position, used as it is.
-        // The fixed-size layout sizes the window lazily; the centring needs its real size now.
-        layout()->activate();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect frame = frameGeometry();
         const int cx = screen.left() + (screen.width() - frame.width()) / 2;
