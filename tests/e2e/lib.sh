@@ -17,19 +17,22 @@ fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display and exports DISPLAY.
+# Starts Xvfb on a display it picks itself and exports DISPLAY. Xvfb claims the number and reports it
+# once it accepts clients, so two tests starting at once never share (or fight over) one server.
 start_display() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X${n}-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do
-            xdpyinfo >/dev/null 2>&1 && return 0
-            sleep 0.1
-        done
+    local report
+    report=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$report" >/dev/null 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do
+        if [ -s "$report" ] && [ "$(tail -c 1 "$report" | od -An -c | tr -d ' ')" = '\n' ]; then
+            export DISPLAY=":$(head -n 1 "$report")"
+            rm -f "$report"
+            return 0
+        fi
+        sleep 0.1
     done
+    rm -f "$report"
     fail "no X server could be started"
 }
 
