@@ -1,7 +1,6 @@
-// Program-wide values: the identity strings, the playfield rectangles and the paths beside the executable.
+// Program-wide values: the identity strings and the paths beside the executable.
 #pragma once
 
-#include <QRect>
 #include <QString>
 
 struct AppInfoStrings {
@@ -13,13 +12,6 @@ struct AppInfoStrings {
 };
 
 extern const AppInfoStrings AppInfo;
-
-// Rectangles of the client area (QRect takes left, top, width, height).
-inline constexpr int ClientWidth = 304;
-inline constexpr int ClientHeight = 332;
-inline constexpr int StatusTop = 296;
-inline constexpr QRect StatusRect{0, StatusTop, ClientWidth, ClientHeight - StatusTop};
-inline constexpr QRect WholeRect{0, 0, ClientWidth, ClientHeight};
 
 // The running executable's real folder, with a trailing "/"; never the working directory.
 extern QString ProgramFolder;

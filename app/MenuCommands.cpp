@@ -13,8 +13,8 @@ namespace {
 
 // A modal window must never open over a running game: no tick may arrive while it is up.
 void leaveRun(TSys& form) {
-    if (form.state == gsPlaying) {
-        form.ChangeState(gsReady);
+    if (form.game->state == gsPlaying) {
+        form.game->ChangeState(gsReady);
     }
 }
 
@@ -22,16 +22,16 @@ void leaveRun(TSys& form) {
 
 void TSys::MainMenu_GameClick(QObject* sender) {
     if (sender == MainMenu_Game_Start) {
-        ChangeState(gsReady);
+        game->ChangeState(gsReady);
     } else if (sender == MainMenu_Game_Option) {
         leaveRun(*this);
-        OptionDialog->SetOptions(options);
+        OptionDialog->SetOptions(game->options);
         QCoreApplication::processEvents();
         if (ShowModal(*OptionDialog) == mrOk) {
-            const AppSystemOption previous = options;
+            const AppSystemOption previous = game->options;
             const AppSystemOption chosen = OptionDialog->GetOptions();
             ApplyOptions(chosen);
-            if (options.characters != previous.characters) {
+            if (game->options.characters != previous.characters) {
                 RedrawBoard();
             }
         }

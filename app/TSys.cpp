@@ -1,21 +1,23 @@
-// TSys: the main form's construction, its menus, start-up and shutdown.
+// TSys: the main form's construction, its menus, start-up and shutdown, and the window's side of the rules.
 #include "app/TSys.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <ctime>
 
 #include "app/AppInfo.h"
-#include "display/BackBuffer.h"
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
-#include "game/AppPattern.h"
+#include "display/Renderer.h"
 #include "platform/VirtualKeys.h"
+#include "settings/SettingsFile.h"
 #include "sound/AppSound.h"
 
 TSys* Sys = nullptr;
@@ -44,7 +46,10 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
     Timer->setInterval(100);
     connect(Timer, &QTimer::timeout, this, &TSys::TimerTimer);
 
-    client = new ClientArea(*this);
+    client = new ClientArea(this);
+    client->onPaint = [this](QPainter& window) { FormPaint(window); };
+    client->onMouseDown = [this](MouseButton button) { FormMouseDown(button); };
+    client->onContextMenu = [this](const QPoint& at) { PopupMenu->popup(at); };
     setCentralWidget(client);
     createMenus();
     // The window takes exactly the size of the menu bar and the client area, and cannot be resized.
@@ -102,29 +107,101 @@ void TSys::FormCreate() {
     QPalette menuColours = menuBar()->palette();
     menuColours.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
     menuBar()->setPalette(menuColours);
-    backBuffer = new BackBuffer;
-    board = new AppPattern;
-    sound = new AppSound;
-    backBuffer->image = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
-    backBuffer->font = QFont(QStringLiteral("Arial"));
-    backBuffer->font.setPixelSize(16);
-    // Whole-pixel advances without kerning measure and place text the way the game was laid out.
-    backBuffer->font.setKerning(false);
-    backBuffer->font.setHintingPreference(QFont::PreferFullHinting);
-    backBuffer->font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    game = std::make_unique<AppGame>(*this);
+    renderer = std::make_unique<Renderer>(game->board, game->options, *ChrImgList, *client);
+    sound = new AppSound(ProgramFolder + QStringLiteral("sound/"));
     LoadSettings();
-    ChangeState(gsTitle);
+    game->ChangeState(gsTitle);
 }
 
 void TSys::FormDestroy() {
-    ChangeState(gsClosing);
+    game->ChangeState(gsClosing);
     SaveSettings();
     delete sound;
     sound = nullptr;
-    delete board;
-    board = nullptr;
-    delete backBuffer;
-    backBuffer = nullptr;
+    renderer.reset();
+    game.reset();
+}
+
+void TSys::FormPaint(QPainter& window) {
+    if (renderer != nullptr) {
+        renderer->FormPaint(window);
+    }
+}
+
+void TSys::FormKeyDown(std::uint16_t key) {
+    game->FormKeyDown(key);
+}
+
+void TSys::FormMouseDown(MouseButton button) {
+    game->FormMouseDown(button);
+}
+
+void TSys::TimerTimer() {
+    game->TimerTimer();
+}
+
+void TSys::ApplicationMinimize() {
+    game->ApplicationMinimize();
+}
+
+void TSys::FillWindow() {
+    renderer->FillWindow();
+}
+
+void TSys::RedrawBoard() {
+    renderer->RedrawBoard();
+}
+
+void TSys::FlushDirtyCells() {
+    renderer->FlushDirtyCells();
+}
+
+void TSys::ShowStatus(std::string_view text) {
+    renderer->ShowStatus(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TSys::PlayEffect(SoundEffect effect) {
+    sound->Play(effect);
+}
+
+void TSys::SwitchTimer(bool on) {
+    if (on) {
+        Timer->start();
+    } else {
+        Timer->stop();
+    }
+}
+
+void TSys::ApplyOptions(const AppSystemOption& o) {
+    game->options = o;
+    // Passed unchanged: only the dialog bounds the speed.
+    Timer->setInterval(o.speed);
+    sound->SetEnabled(o.sound);
+}
+
+void TSys::LoadSettings() {
+    // Centred on the primary screen, even where it does not start at the desktop's origin; a window
+    // larger than the screen gets a negative position, used as it is.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = frameGeometry();
+    const int cx = screen.left() + (screen.width() - frame.width()) / 2;
+    const int cy = screen.top() + (screen.height() - frame.height()) / 2;
+
+    const StoredSettings stored = LoadSettingsFile(QFile::encodeName(SettingsPath).toStdString(), cx, cy);
+    ApplyOptions(stored.options);
+    game->player.highScore = stored.highScore;
+    move(stored.left, stored.top);
+}
+
+void TSys::SaveSettings() {
+    StoredSettings stored;
+    stored.options = game->options;
+    stored.highScore = game->player.highScore;
+    const QPoint position = frameGeometry().topLeft();
+    stored.left = position.x();
+    stored.top = position.y();
+    SaveSettingsFile(QFile::encodeName(SettingsPath).toStdString(), stored);
 }
 
 void TSys::keyPressEvent(QKeyEvent* event) {

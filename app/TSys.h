@@ -1,30 +1,25 @@
-// TSys: the main window and the game controller in one.
-//
-// Its members are defined in the folder of the concern they belong to: start and stop here in app/,
-// the states, input and the tick in game/, drawing in display/, options and the settings file in
-// settings/, and the menu commands in app/.
+// TSys: the main window. It owns the game's rules (AppGame) and gives them a window to show, a sound
+// player and a timer; its handlers, named as the design names them, hand the window's events on.
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
-#include "game/AppPlayer.h"
-#include "game/GameTypes.h"
-#include "settings/AppSystemOption.h"
+#include "game/AppGame.h"
+#include "game/GameFrontEnd.h"
 
 class QAction;
 class QPainter;
 class QMenu;
 class QTimer;
-class AppPattern;
 class AppSound;
-class BackBuffer;
 class CharacterImages;
 class ClientArea;
+class Renderer;
 
-enum MouseButton { mbLeft, mbRight, mbMiddle };
-
-class TSys : public QMainWindow {
+class TSys : public QMainWindow, public GameFrontEnd {
     Q_OBJECT
 
 public:
@@ -61,35 +56,24 @@ public:
     void PopupMenuClick(QObject* sender);
     void ApplicationMinimize();
 
-    // Game states (game/GameStates.cpp).
-    void ChangeState(GameState newState);
-    void OnTitle(bool entering);
-    void OnReady(bool entering);
-    void OnPlaying(bool entering);
-    void OnGameOver(bool entering);
-    void OnClosing(bool entering);
+    // What the rules ask of the window.
+    void FillWindow() override;
+    void RedrawBoard() override;
+    void FlushDirtyCells() override;
+    void ShowStatus(std::string_view text) override;
+    void PlayEffect(SoundEffect effect) override;
+    void SwitchTimer(bool on) override;
 
-    // Steering (game/Tick.cpp).
-    void SetDirection(std::uint32_t key);
-
-    // Drawing (display/Renderer.cpp).
-    void DrawCell(std::int32_t x, std::int32_t y, std::int32_t kind, bool copyToWindow);
-    void FlushDirtyCells();
-    void RedrawBoard();
-    void ShowStatus(const QString& text);
-
-    // Options and the settings file (settings/Settings.cpp).
+    // Options and the settings file.
     void ApplyOptions(const AppSystemOption& o);
     void LoadSettings();
     void SaveSettings();
 
-    // Fields.
-    GameState state = gsNone;
-    BackBuffer* backBuffer = nullptr;
-    AppPattern* board = nullptr;
+    // The rules with their state, board, player and options; from FormCreate to FormDestroy.
+    std::unique_ptr<AppGame> game;
+    // Draws the board into the back buffer; lives as long as the game.
+    std::unique_ptr<Renderer> renderer;
     AppSound* sound = nullptr;
-    AppPlayer player;
-    AppSystemOption options;
 
     // The widget that shows the back buffer; rectangles copied to the window go through it.
     ClientArea* client = nullptr;

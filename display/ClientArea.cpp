@@ -1,15 +1,13 @@
-// ClientArea: paint by copying the back buffer; forward mouse presses and the pop-up menu.
+// ClientArea: paint through the owner's hook; hand mouse presses and the pop-up request on.
 #include "display/ClientArea.h"
 
 #include <QContextMenuEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/AppInfo.h"
-#include "app/TSys.h"
+#include "display/Geometry.h"
 
-ClientArea::ClientArea(TSys& owner_) : QWidget(&owner_), owner(owner_) {
+ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {
     setFixedSize(ClientWidth, ClientHeight);
     // The back buffer covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,20 +22,25 @@ void ClientArea::CopyRect(const QRect& rect) {
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
-    QPainter window(this);
-    owner.FormPaint(window);
+    if (onPaint) {
+        QPainter window(this);
+        onPaint(window);
+    }
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
+    if (!onMouseDown) {
+        return;
+    }
     switch (event->button()) {
     case Qt::LeftButton:
-        owner.FormMouseDown(mbLeft);
+        onMouseDown(mbLeft);
         break;
     case Qt::RightButton:
-        owner.FormMouseDown(mbRight);
+        onMouseDown(mbRight);
         break;
     case Qt::MiddleButton:
-        owner.FormMouseDown(mbMiddle);
+        onMouseDown(mbMiddle);
         break;
     default:
         break;
@@ -45,5 +48,7 @@ void ClientArea::mousePressEvent(QMouseEvent* event) {
 }
 
 void ClientArea::contextMenuEvent(QContextMenuEvent* event) {
-    owner.PopupMenu->popup(event->globalPos());
+    if (onContextMenu) {
+        onContextMenu(event->globalPos());
+    }
 }

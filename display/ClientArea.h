@@ -1,21 +1,25 @@
-// ClientArea: the main window's client widget. It shows the back buffer and hands mouse presses to TSys.
+// ClientArea: the main window's client widget. It shows what its owner paints and reports mouse presses;
+// it knows nothing of the game.
 #pragma once
 
 #include <QWidget>
 #include <functional>
 
-class TSys;
+#include "game/GameTypes.h"
 
 class ClientArea : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ClientArea(TSys& owner);
+    explicit ClientArea(QWidget* parent = nullptr);
 
     // Copies a rectangle of the back buffer to the window: that rectangle is repainted from the buffer
     // before the event loop handles anything else.
     void CopyRect(const QRect& rect);
 
+    std::function<void(QPainter&)> onPaint;
+    std::function<void(MouseButton)> onMouseDown;
+    std::function<void(const QPoint& globalPos)> onContextMenu;
     // Tests watch which rectangles reached the window through this.
     std::function<void(const QRect&)> copyObserver;
 
@@ -23,7 +27,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    TSys& owner;
 };

@@ -1,15 +1,9 @@
 // The game states: ChangeState, the five handlers, and the input that switches states.
-#include <QPainter>
-#include <QTimer>
+#include <string>
 
-#include "app/AppInfo.h"
-#include "app/TSys.h"
-#include "display/BackBuffer.h"
-#include "display/ClientArea.h"
-#include "game/AppPattern.h"
+#include "game/AppGame.h"
 #include "game/Random.h"
 #include "platform/VirtualKeys.h"
-#include "sound/AppSound.h"
 
 namespace {
 
@@ -24,7 +18,9 @@ constexpr const char* TitleBanner[BoardSize] = {
 
 } // namespace
 
-void TSys::ChangeState(GameState newState) {
+AppGame::AppGame(GameFrontEnd& frontEnd_) : frontEnd(frontEnd_) {}
+
+void AppGame::ChangeState(GameState newState) {
     // Leaving sees the old state, entering already sees the new one.
     for (const bool entering : {false, true}) {
         switch (state) {
@@ -50,84 +46,81 @@ void TSys::ChangeState(GameState newState) {
     }
 }
 
-void TSys::OnTitle(bool entering) {
+void AppGame::OnTitle(bool entering) {
     if (!entering) {
-        sound->Play(seTitle);
+        frontEnd.PlayEffect(seTitle);
         return;
     }
-    QPainter canvas(&backBuffer->image);
-    canvas.fillRect(WholeRect, QColor(32, 96, 32));
-    canvas.end();
-    client->CopyRect(WholeRect);
+    frontEnd.FillWindow();
 
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
             switch (TitleBanner[y][x]) {
             case '0':
-                board->SetCell(x, y, ckEmpty);
+                board.SetCell(x, y, ckEmpty);
                 break;
             case '1':
-                board->SetCell(x, y, ckTarget);
+                board.SetCell(x, y, ckTarget);
                 break;
             case '2':
-                board->SetCell(x, y, ckTrail);
+                board.SetCell(x, y, ckTrail);
                 break;
             default:
                 break;
             }
         }
     }
-    RedrawBoard();
-    ShowStatus(QStringLiteral("H e l l o !"));
+    frontEnd.RedrawBoard();
+    frontEnd.ShowStatus("H e l l o !");
 }
 
-void TSys::OnReady(bool entering) {
+void AppGame::OnReady(bool entering) {
     if (!entering) {
         return;
     }
-    board->FillAll(ckEmpty);
+    board.FillAll(ckEmpty);
     player.x = RandomBelow(BoardSize);
     player.y = RandomBelow(BoardSize);
     player.dx = 0;
     player.dy = 0;
     player.score = 0;
-    board->SetCell(player.x, player.y, ckAvatar);
-    board->PlaceTargets(player.x, player.y);
-    RedrawBoard();
-    ShowStatus(QStringLiteral("Ready."));
+    board.SetCell(player.x, player.y, ckAvatar);
+    board.PlaceTargets(player.x, player.y);
+    frontEnd.RedrawBoard();
+    frontEnd.ShowStatus("Ready.");
 }
 
-void TSys::OnPlaying(bool entering) {
+void AppGame::OnPlaying(bool entering) {
     if (!entering) {
-        Timer->stop();
+        frontEnd.SwitchTimer(false);
         return;
     }
-    board->SetCell(player.x, player.y, ckTrail);
-    FlushDirtyCells();
-    ShowStatus(QStringLiteral("Started."));
-    // A hand-edited speed of 0 or below leaves the run standing still: a Qt timer at 0 would spin.
-    if (Timer->interval() > 0) {
-        Timer->start();
+    board.SetCell(player.x, player.y, ckTrail);
+    frontEnd.FlushDirtyCells();
+    frontEnd.ShowStatus("Started.");
+    // A hand-edited speed of 0 or below leaves the run standing still: a timer at 0 would spin.
+    if (options.speed > 0) {
+        frontEnd.SwitchTimer(true);
     }
 }
 
-void TSys::OnGameOver(bool entering) {
+void AppGame::OnGameOver(bool entering) {
     if (!entering) {
         return;
     }
     if (player.score > player.highScore) {
         player.highScore = player.score;
     }
-    board->SetCell(player.x, player.y, ckAvatar);
-    FlushDirtyCells();
-    ShowStatus(QStringLiteral("Gameover.    Score : ") + QString::number(player.score) +
-               QStringLiteral("    High : ") + QString::number(player.highScore));
-    sound->Play(seGameOver);
+    board.SetCell(player.x, player.y, ckAvatar);
+    frontEnd.FlushDirtyCells();
+    frontEnd.ShowStatus("Gameover.    Score : " + std::to_string(player.score) + "    High : " +
+                        std::to_string(player.highScore));
+    frontEnd.PlayEffect(seGameOver);
 }
 
-void TSys::OnClosing(bool) {}
+void AppGame::OnClosing(bool) {}
 
-void TSys::FormKeyDown(std::uint16_t key) {
+void AppGame::FormKeyDown(std::uint16_t key) {
     if (state == gsReady) {
         SetDirection(key);
         if (player.dx != 0 || player.dy != 0) {
@@ -144,13 +137,13 @@ void TSys::FormKeyDown(std::uint16_t key) {
     }
 }
 
-void TSys::FormMouseDown(MouseButton button) {
+void AppGame::FormMouseDown(MouseButton button) {
     if (button == mbLeft && state == gsTitle) {
         ChangeState(gsReady);
     }
 }
 
-void TSys::ApplicationMinimize() {
+void AppGame::ApplicationMinimize() {
     if (state == gsPlaying) {
         ChangeState(gsReady);
     }

@@ -1,4 +1,4 @@
-// The small shared types of the game: cell kinds, game states and board positions.
+// The small shared types of the game: cell kinds, game states, board positions, mouse buttons and effects.
 #pragma once
 
 #include <cstdint>
@@ -29,3 +29,15 @@ struct CellPos {
 };
 
 inline constexpr int BoardSize = 16;
+
+enum MouseButton { mbLeft, mbRight, mbMiddle };
+
+// The four effects, numbered as the sound player expects them.
+enum SoundEffect : std::int32_t {
+    seTitle = 0,    // the title screen is left
+    seTarget = 1,   // a hit that leaves live targets
+    seNext = 2,     // the hit that uses up a deal
+    seGameOver = 3, // the run ends
+};
+
+inline constexpr int SoundEffectCount = 4;

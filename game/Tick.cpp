@@ -1,11 +1,11 @@
 // The rules of a run: steering and one tick of the game timer.
-#include "app/TSys.h"
-#include "game/AppPattern.h"
+#include <string>
+
+#include "game/AppGame.h"
 #include "game/Random.h"
 #include "platform/VirtualKeys.h"
-#include "sound/AppSound.h"
 
-void TSys::SetDirection(std::uint32_t key) {
+void AppGame::SetDirection(std::uint32_t key) {
     switch (key) {
     case vk::Left:
     case vk::KeyS:
@@ -32,18 +32,18 @@ void TSys::SetDirection(std::uint32_t key) {
     }
 }
 
-void TSys::TimerTimer() {
+void AppGame::TimerTimer() {
     // The board wraps around at every edge.
     const std::int32_t nx = (player.x + player.dx + BoardSize) % BoardSize;
     const std::int32_t ny = (player.y + player.dy + BoardSize) % BoardSize;
 
-    switch (board->GetCell(nx, ny)) {
+    switch (board.GetCell(nx, ny)) {
     case ckEmpty:
     case ckTrail:
         player.x = nx;
         player.y = ny;
-        board->SetCell(nx, ny, ckTrail);
-        FlushDirtyCells();
+        board.SetCell(nx, ny, ckTrail);
+        frontEnd.FlushDirtyCells();
         return;
     case ckSpent:
         // The marker stays where it was; game over shows it there.
@@ -56,25 +56,25 @@ void TSys::TimerTimer() {
     }
 
     // A hit consumes the target reached and throws the marker onto another live one, consumed as well.
-    board->SetCell(nx, ny, ckSpent);
-    const std::int32_t live = board->TargetCount();
+    board.SetCell(nx, ny, ckSpent);
+    const std::int32_t live = board.TargetCount();
     if (live > 0) {
-        const CellPos landing = board->TargetCell(RandomBelow(live));
+        const CellPos landing = board.TargetCell(RandomBelow(live));
         player.x = landing.x;
         player.y = landing.y;
     } else {
         player.x = nx;
         player.y = ny;
     }
-    board->SetCell(player.x, player.y, ckSpent);
-    if (board->TargetCount() > 0) {
-        sound->Play(seTarget);
+    board.SetCell(player.x, player.y, ckSpent);
+    if (board.TargetCount() > 0) {
+        frontEnd.PlayEffect(seTarget);
     } else {
-        sound->Play(seNext);
-        board->ReplaceKind(ckSpent, ckEmpty);
-        board->PlaceTargets(player.x, player.y);
+        frontEnd.PlayEffect(seNext);
+        board.ReplaceKind(ckSpent, ckEmpty);
+        board.PlaceTargets(player.x, player.y);
     }
-    FlushDirtyCells();
+    frontEnd.FlushDirtyCells();
     ++player.score;
-    ShowStatus(QStringLiteral("Score : ") + QString::number(player.score));
+    frontEnd.ShowStatus("Score : " + std::to_string(player.score));
 }

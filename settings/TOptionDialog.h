@@ -4,7 +4,7 @@
 #include <QDialog>
 
 #include "platform/FormScaling.h"
-#include "settings/AppSystemOption.h"
+#include "game/AppSystemOption.h"
 
 class QCheckBox;
 class QLabel;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/AppInfo.h"
 #include "platform/PlatformError.h"
 
 namespace {
@@ -14,8 +13,6 @@ namespace {
 const char* const EffectFileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
 
 } // namespace
-
-AppSound::AppSound() : AppSound(ProgramFolder + QStringLiteral("sound/")) {}
 
 AppSound::AppSound(const QString& soundFolder) {
     enabled = true;

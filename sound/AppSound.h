@@ -6,23 +6,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/GameTypes.h"
 #include "platform/WavePlayer.h"
 
-enum SoundEffect : std::int32_t {
-    seTitle = 0,    // "title.wav": the title screen is left
-    seTarget = 1,   // "target.wav": a hit that leaves live targets
-    seNext = 2,     // "next.wav": the hit that uses up a deal
-    seGameOver = 3, // "gameover.wav": the run ends
-};
-
-inline constexpr int SoundEffectCount = 4;
+// The effects' files, in the order of SoundEffect: "title.wav", "target.wav", "next.wav", "gameover.wav".
 
 // A file larger than this is no effect; it is left out rather than read at start.
 inline constexpr std::size_t LargestWaveFile = 16 * 1024 * 1024;
 
 class AppSound {
 public:
-    AppSound(); // reads the effects from the "sound/" folder beside the executable
+    // Reads the effects from `soundFolder` (with a trailing "/"): the "sound/" folder beside the game.
     explicit AppSound(const QString& soundFolder);
     AppSound(const AppSound&) = delete;
     AppSound& operator=(const AppSound&) = delete;

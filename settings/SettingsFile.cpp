@@ -1,0 +1,52 @@
+// The settings file's keys and the order they are read and written in.
+#include "settings/SettingsFile.h"
+
+#include "platform/IniFile.h"
+#include "platform/PlatformError.h"
+
+StoredSettings LoadSettingsFile(const std::string& path, std::int32_t centreLeft, std::int32_t centreTop) {
+    StoredSettings s;
+    IniFile file(path);
+    try {
+        AppSystemOption& r = s.options;
+        r.speed = file.ReadInteger("system", "speed", r.speed);
+        r.sound = file.ReadBool("system", "sound", r.sound);
+        r.characters = file.ReadBool("system", "characters", r.characters);
+        r.highscore = file.ReadBool("system", "highscore", r.highscore);
+        r.windowPosition = file.ReadBool("system", "windowPosition", r.windowPosition);
+        if (r.highscore) {
+            s.highScore = file.ReadInteger("value", "highscore", 0);
+        }
+        s.left = centreLeft;
+        s.top = centreTop;
+        if (r.windowPosition) {
+            s.left = file.ReadInteger("value", "left", centreLeft);
+            s.top = file.ReadInteger("value", "top", centreTop);
+        }
+        file.UpdateFile();
+    } catch (const PlatformError&) {
+        // The settings are a convenience: what was read so far stays, the rest keeps its defaults.
+    }
+    return s;
+}
+
+void SaveSettingsFile(const std::string& path, const StoredSettings& s) {
+    IniFile file(path);
+    try {
+        file.WriteInteger("system", "speed", s.options.speed);
+        file.WriteBool("system", "sound", s.options.sound);
+        file.WriteBool("system", "characters", s.options.characters);
+        file.WriteBool("system", "highscore", s.options.highscore);
+        file.WriteBool("system", "windowPosition", s.options.windowPosition);
+        if (s.options.highscore) {
+            file.WriteInteger("value", "highscore", s.highScore);
+        }
+        if (s.options.windowPosition) {
+            file.WriteInteger("value", "left", s.left);
+            file.WriteInteger("value", "top", s.top);
+        }
+        file.UpdateFile();
+    } catch (const PlatformError&) {
+        // A folder the player made read-only, or a full disk: the game ends quietly, the old file intact.
+    }
+}
