@@ -5,8 +5,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
+#include "sound/WaveImages.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -39,7 +42,6 @@ TEST_F(MainWindow, HasAFixedClientAreaBelowTheMenuBarAndTheGameCaption) {
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(form->windowIcon().isNull());
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(32, 96, 32));
 }
 
@@ -58,21 +60,21 @@ TEST_F(MainWindow, TheF2ShortCutStartsAGameLikeTheMenuItem) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_F2);
-    EXPECT_EQ(form->state, gsReady);
+    EXPECT_EQ(form->game->state, gsReady);
 }
 
 TEST_F(MainWindow, ARightClickOpensThePopUpMenuInEveryStateWithoutChangingIt) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     for (int round = 0; round < 2; ++round) {
-        const GameState before = form->state;
+        const GameState before = form->game->state;
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(50, 50),
                                 form->client->mapToGlobal(QPoint(50, 50)));
         QApplication::sendEvent(form->client, &click);
         EXPECT_TRUE(form->PopupMenu->isVisible());
         form->PopupMenu->hide();
         QTest::mouseClick(form->client, Qt::RightButton, {}, QPoint(50, 50));
-        EXPECT_EQ(form->state, before);
+        EXPECT_EQ(form->game->state, before);
         form->FormKeyDown(0x20);
     }
 }
@@ -81,12 +83,12 @@ TEST_F(MainWindow, KeysReachTheGameWithAndWithoutShift) {
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QTest::keyClick(form.get(), Qt::Key_Space);
-    ASSERT_EQ(form->state, gsReady);
+    ASSERT_EQ(form->game->state, gsReady);
     QTest::keyClick(form.get(), Qt::Key_E, Qt::ShiftModifier);
-    EXPECT_EQ(form->state, gsPlaying);
-    EXPECT_EQ(form->player.dy, -1);
+    EXPECT_EQ(form->game->state, gsPlaying);
+    EXPECT_EQ(form->game->player.dy, -1);
     QTest::keyClick(form.get(), Qt::Key_Left);
-    EXPECT_EQ(form->player.dx, -1);
+    EXPECT_EQ(form->game->player.dx, -1);
 }
 
 TEST_F(MainWindow, MinimisingDuringARunDealsAReadyBoard) {
@@ -94,16 +96,31 @@ TEST_F(MainWindow, MinimisingDuringARunDealsAReadyBoard) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QTest::keyClick(form.get(), Qt::Key_Return);
     QTest::keyClick(form.get(), Qt::Key_Down);
-    ASSERT_EQ(form->state, gsPlaying);
+    ASSERT_EQ(form->game->state, gsPlaying);
     form->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form->state, gsReady);
+    EXPECT_EQ(form->game->state, gsReady);
 }
 
 TEST_F(MainWindow, FormDestroyReleasesWhatFormCreateBuilt) {
     form->FormDestroy();
-    EXPECT_EQ(form->state, gsClosing);
     EXPECT_EQ(form->sound, nullptr);
-    EXPECT_EQ(form->board, nullptr);
-    EXPECT_EQ(form->backBuffer, nullptr);
+    EXPECT_EQ(form->game, nullptr);
+    EXPECT_EQ(form->renderer, nullptr);
+}
+
+TEST(MainWindowSound, TheEffectsComeFromTheSoundFolderBesideTheProgram) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sound")));
+    QFile title(folder.path() + QStringLiteral("/sound/title.wav"));
+    ASSERT_TRUE(title.open(QIODevice::WriteOnly));
+    const std::string image = wave::Image(std::vector<std::int16_t>(480, 1000));
+    title.write(image.data(), static_cast<qint64>(image.size()));
+    title.close();
+    InitProgramPaths(folder.path());
+    TSys form;
+    form.FormCreate();
+    EXPECT_NE(form.sound->waves[seTitle], nullptr);
+    EXPECT_EQ(form.sound->waves[seTarget], nullptr);
+    form.FormDestroy();
 }

@@ -16,6 +16,7 @@
 #include "platform/HelpOpener.h"
 #include "settings/TOptionDialog.h"
 #include "support/GameFixture.h"
+#include "support/ModalWatchdog.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
     void startRun() {
         form->FormKeyDown(0x20);
         form->FormKeyDown(0x27);
-        ASSERT_EQ(form->state, gsPlaying);
+        ASSERT_EQ(form->game->state, gsPlaying);
     }
 
     // Answers the next message box with `button` and keeps what it showed.
@@ -75,6 +76,7 @@ protected:
         });
     }
 
+    ModalWatchdog watchdog;
     std::vector<QString> opened;
     bool launcherWorks = true;
     QString shownCaption;
@@ -88,15 +90,15 @@ TEST_F(MenuCommands, OptionDuringARunDealsANewBoardFirstAndCancelDoesNotBringThe
     form->Timer->setInterval(100);
     bool readyBeforeTheDialog = false;
     onNextModal([&](QWidget* modal) {
-        readyBeforeTheDialog = form->state == gsReady && statusShows(QStringLiteral("Ready.")) &&
+        readyBeforeTheDialog = form->game->state == gsReady && statusShows(QStringLiteral("Ready.")) &&
                                !form->Timer->isActive() && modal == OptionDialog;
         OptionDialog->Speed_Edit->setText(QStringLiteral("45"));
         OptionDialog->reject();
     });
     form->MainMenu_GameClick(form->MainMenu_Game_Option);
     EXPECT_TRUE(readyBeforeTheDialog);
-    EXPECT_EQ(form->state, gsReady);
-    EXPECT_EQ(form->options.speed, 100);
+    EXPECT_EQ(form->game->state, gsReady);
+    EXPECT_EQ(form->game->options.speed, 100);
 }
 
 TEST_F(MenuCommands, OptionOkWithOnlyTheSpeedChangedRetimesAndRedrawsNothing) {
@@ -105,7 +107,7 @@ TEST_F(MenuCommands, OptionOkWithOnlyTheSpeedChangedRetimesAndRedrawsNothing) {
         OptionDialog->accept();
     });
     form->MainMenu_GameClick(form->MainMenu_Game_Option);
-    EXPECT_EQ(form->options.speed, 30);
+    EXPECT_EQ(form->game->options.speed, 30);
     EXPECT_EQ(form->Timer->interval(), 30);
     EXPECT_TRUE(copies.empty());
 }
@@ -118,11 +120,11 @@ TEST_F(MenuCommands, OptionOkWithTheStyleChangedRedrawsAtOnce) {
         OptionDialog->accept();
     });
     form->PopupMenuClick(form->PopupMenu_Option);
-    EXPECT_FALSE(form->options.characters);
+    EXPECT_FALSE(form->game->options.characters);
     EXPECT_EQ(copies, std::vector<QRect>{WholeRect});
     // The avatar now shows as a block: pink reaches the inner block's corner.
-    const QPoint corner(8 + 18 * form->player.x + 3, 8 + 18 * form->player.y + 3);
-    EXPECT_EQ(form->backBuffer->image.pixel(corner), qRgb(255, 128, 255));
+    const QPoint corner(8 + 18 * form->game->player.x + 3, 8 + 18 * form->game->player.y + 3);
+    EXPECT_EQ(form->renderer->backBuffer.image.pixel(corner), qRgb(255, 128, 255));
 }
 
 TEST_F(MenuCommands, HelpAsksFirstAndCancelOpensNothingButTheRunIsGone) {
@@ -134,7 +136,7 @@ TEST_F(MenuCommands, HelpAsksFirstAndCancelOpensNothingButTheRunIsGone) {
     EXPECT_EQ(shownIcon, QMessageBox::Question);
     EXPECT_TRUE(shownDefault);
     EXPECT_TRUE(opened.empty());
-    EXPECT_EQ(form->state, gsReady);
+    EXPECT_EQ(form->game->state, gsReady);
 }
 
 TEST_F(MenuCommands, HelpOkHandsTheHelpPageToTheOpener) {
@@ -177,7 +179,7 @@ TEST_F(MenuCommands, AboutDuringARunDealsANewBoardBeforeTheBoxOpens) {
     startRun();
     GameState stateWhileOpen = gsNone;
     onNextModal([&](QWidget* modal) {
-        stateWhileOpen = form->state;
+        stateWhileOpen = form->game->state;
         EXPECT_EQ(modal, AboutDialog);
         AboutDialog->accept();
     });
@@ -203,7 +205,7 @@ TEST_F(MenuCommands, ShortCutsAndPopUpItemsReachTheSameCommands) {
     EXPECT_EQ(shownCaption, QStringLiteral("Help"));
 
     form->PopupMenu_Start->trigger();
-    EXPECT_EQ(form->state, gsReady);
+    EXPECT_EQ(form->game->state, gsReady);
 }
 
 TEST_F(MenuCommands, ExitClosesTheWindowInAnyState) {
@@ -218,5 +220,92 @@ TEST_F(MenuCommands, AnUnknownSenderDoesNothing) {
     form->MainMenu_GameClick(&stranger);
     form->MainMenu_HelpClick(form->MainMenu_Game_Start);
     form->PopupMenuClick(form->MainMenu_Game_Start);
-    EXPECT_EQ(form->state, gsTitle);
+    EXPECT_EQ(form->game->state, gsTitle);
+}
+
+TEST_F(MenuCommands, OptionStartsTheDialogFromTheLiveOptions) {
+    AppSystemOption live;
+    live.speed = 250;
+    live.sound = false;
+    live.characters = false;
+    live.highscore = false;
+    live.windowPosition = false;
+    form->ApplyOptions(live);
+    AppSystemOption shown;
+    onNextModal([&](QWidget*) {
+        shown = OptionDialog->GetOptions();
+        OptionDialog->reject();
+    });
+    form->MainMenu_GameClick(form->MainMenu_Game_Option);
+    EXPECT_EQ(shown.speed, 250);
+    EXPECT_FALSE(shown.sound);
+    EXPECT_FALSE(shown.characters);
+    EXPECT_FALSE(shown.highscore);
+    EXPECT_FALSE(shown.windowPosition);
+}
+
+TEST_F(MenuCommands, NoCommandDuringARunTouchesTheBestScore) {
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"Start", [this] { form->MainMenu_GameClick(form->MainMenu_Game_Start); }},
+        {"Option",
+         [this] {
+             onNextModal([](QWidget*) { OptionDialog->accept(); });
+             form->MainMenu_GameClick(form->MainMenu_Game_Option);
+         }},
+        {"Help",
+         [this] {
+             answerMessageBox(QMessageBox::Ok);
+             form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+         }},
+        {"About",
+         [this] {
+             onNextModal([](QWidget*) { AboutDialog->accept(); });
+             form->MainMenu_HelpClick(form->MainMenu_Help_About);
+         }},
+        {"Exit", [this] { form->MainMenu_GameClick(form->MainMenu_Game_Exit); }},
+    };
+    for (const auto& command : commands) {
+        form->show();
+        startRun();
+        form->game->player.highScore = 5;
+        form->game->player.score = 9;
+        command.run();
+        EXPECT_EQ(form->game->player.highScore, 5) << command.name;
+    }
+}
+
+TEST_F(MenuCommands, HelpAndAboutOutsideARunDealNoNewBoard) {
+    for (const bool help : {true, false}) {
+        form->FormKeyDown(0x20);
+        form->game->board.SetCell(15, 15, ckSpent); // a mark only a new deal would clear
+        const int x = form->game->player.x;
+        if (help) {
+            answerMessageBox(QMessageBox::Cancel);
+            form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+        } else {
+            onNextModal([](QWidget*) { AboutDialog->accept(); });
+            form->MainMenu_HelpClick(form->MainMenu_Help_About);
+        }
+        EXPECT_EQ(form->game->state, gsReady) << help;
+        EXPECT_EQ(form->game->board.GetCell(15, 15), ckSpent) << help;
+        EXPECT_EQ(form->game->player.x, x) << help;
+    }
+}
+
+TEST_F(MenuCommands, ClosingDuringARunStopsTheTimerAndKeepsTheBestScore) {
+    form->show();
+    startRun();
+    form->game->player.highScore = 5;
+    form->game->player.score = 9;
+    form->close(); // the close box; the main routine then runs FormDestroy
+    copies.clear();
+    form->FormDestroy();
+    EXPECT_FALSE(form->Timer->isActive());
+    EXPECT_TRUE(copies.empty()) << "nothing drawn at shutdown: no game over line";
+    QFile file(SettingsPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[value]\nhighscore=5\n"));
 }

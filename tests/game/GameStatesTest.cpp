@@ -1,31 +1,29 @@
 // The state machine: which input leads where, what each state shows, and when the timer runs.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <cstdlib>
 #include <functional>
 
-#include "platform/VirtualKeys.h"
 #include "support/BoardChecks.h"
-#include "support/GameFixture.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
 struct Input {
     const char* name;
-    std::function<void(TSys&)> apply;
+    std::function<void(AppGame&)> apply;
 };
 
-const Input Space{"Space", [](TSys& f) { f.FormKeyDown(vk::Space); }};
-const Input Return{"Return", [](TSys& f) { f.FormKeyDown(vk::Return); }};
-const Input ArrowRight{"Right", [](TSys& f) { f.FormKeyDown(vk::Right); }};
-const Input LetterE{"E", [](TSys& f) { f.FormKeyDown(vk::KeyE); }};
-const Input LetterA{"A", [](TSys& f) { f.FormKeyDown(0x41); }};
-const Input LeftClick{"left click", [](TSys& f) { f.FormMouseDown(mbLeft); }};
-const Input RightClick{"right click", [](TSys& f) { f.FormMouseDown(mbRight); }};
-const Input Minimise{"minimise", [](TSys& f) { f.ApplicationMinimize(); }};
-const Input StartCommand{"Start", [](TSys& f) { f.MainMenu_GameClick(f.MainMenu_Game_Start); }};
-const Input PopupStart{"pop-up Start", [](TSys& f) { f.PopupMenuClick(f.PopupMenu_Start); }};
+const Input Space{"Space", [](AppGame& f) { f.FormKeyDown(vk::Space); }};
+const Input Return{"Return", [](AppGame& f) { f.FormKeyDown(vk::Return); }};
+const Input ArrowRight{"Right", [](AppGame& f) { f.FormKeyDown(vk::Right); }};
+const Input LetterE{"E", [](AppGame& f) { f.FormKeyDown(vk::KeyE); }};
+const Input LetterA{"A", [](AppGame& f) { f.FormKeyDown(0x41); }};
+const Input LeftClick{"left click", [](AppGame& f) { f.FormMouseDown(mbLeft); }};
+const Input RightClick{"right click", [](AppGame& f) { f.FormMouseDown(mbRight); }};
+const Input Minimise{"minimise", [](AppGame& f) { f.ApplicationMinimize(); }};
+// What the Start command asks of the rules, from the menu, its short-cut or the pop-up.
+const Input Start{"Start", [](AppGame& f) { f.ChangeState(gsReady); }};
 
 struct Transition {
     GameState from;
@@ -36,22 +34,22 @@ struct Transition {
 
 } // namespace
 
-class StateTransitions : public GameFixture, public ::testing::WithParamInterface<Transition> {
+class StateTransitions : public CoreFixture, public ::testing::WithParamInterface<Transition> {
 protected:
     void reach(GameState wanted) {
         if (wanted == gsTitle) {
             return;
         }
-        form->FormKeyDown(vk::Space);
+        game.FormKeyDown(vk::Space);
         if (wanted == gsReady) {
             return;
         }
         // A consumed target right of the marker ends the run at the first tick.
         layOutReadyBoard(4, 4, {});
-        form->board->SetCell(5, 4, ckSpent);
-        form->FormKeyDown(vk::Right);
+        game.board.SetCell(5, 4, ckSpent);
+        game.FormKeyDown(vk::Right);
         if (wanted == gsGameOver) {
-            form->TimerTimer();
+            game.TimerTimer();
         }
     }
 };
@@ -59,19 +57,19 @@ protected:
 TEST_P(StateTransitions, LeadWhereTheTableSays) {
     const Transition& t = GetParam();
     reach(t.from);
-    ASSERT_EQ(form->state, t.from);
+    ASSERT_EQ(game.state, t.from);
     // A mark that only a fresh deal clears.
-    form->board->SetCell(15, 15, ckSpent);
+    game.board.SetCell(15, 15, ckSpent);
 
-    t.input.apply(*form);
+    t.input.apply(game);
 
-    EXPECT_EQ(form->state, t.to);
-    EXPECT_EQ(form->board->GetCell(15, 15) != ckSpent, t.dealsANewBoard);
-    EXPECT_EQ(form->Timer->isActive(), form->state == gsPlaying);
+    EXPECT_EQ(game.state, t.to);
+    EXPECT_EQ(game.board.GetCell(15, 15) != ckSpent, t.dealsANewBoard);
+    EXPECT_EQ(frontEnd.timerOn, game.state == gsPlaying);
     if (t.dealsANewBoard) {
-        EXPECT_EQ(form->player.score, 0);
-        EXPECT_EQ(form->board->TargetCount(), 16);
-        EXPECT_TRUE(statusShows(QStringLiteral("Ready.")));
+        EXPECT_EQ(game.player.score, 0);
+        EXPECT_EQ(game.board.TargetCount(), 16);
+        EXPECT_EQ(frontEnd.status, "Ready.");
     }
 }
 
@@ -89,48 +87,52 @@ INSTANTIATE_TEST_SUITE_P(
         Transition{gsTitle, Space, gsReady, true}, Transition{gsTitle, Return, gsReady, true},
         Transition{gsTitle, ArrowRight, gsTitle, false}, Transition{gsTitle, LeftClick, gsReady, true},
         Transition{gsTitle, RightClick, gsTitle, false}, Transition{gsTitle, Minimise, gsTitle, false},
-        Transition{gsTitle, StartCommand, gsReady, true}, Transition{gsTitle, PopupStart, gsReady, true},
-        Transition{gsReady, Space, gsReady, true}, Transition{gsReady, Return, gsReady, true},
+        Transition{gsTitle, Start, gsReady, true}, Transition{gsReady, Space, gsReady, true}, Transition{gsReady, Return, gsReady, true},
         Transition{gsReady, ArrowRight, gsPlaying, false}, Transition{gsReady, LetterE, gsPlaying, false},
         Transition{gsReady, LetterA, gsReady, false}, Transition{gsReady, LeftClick, gsReady, false},
-        Transition{gsReady, Minimise, gsReady, false}, Transition{gsReady, StartCommand, gsReady, true},
+        Transition{gsReady, Minimise, gsReady, false}, Transition{gsReady, Start, gsReady, true},
         Transition{gsPlaying, Space, gsPlaying, false}, Transition{gsPlaying, Return, gsPlaying, false},
         Transition{gsPlaying, LetterE, gsPlaying, false}, Transition{gsPlaying, LeftClick, gsPlaying, false},
-        Transition{gsPlaying, Minimise, gsReady, true}, Transition{gsPlaying, StartCommand, gsReady, true},
-        Transition{gsPlaying, PopupStart, gsReady, true}, Transition{gsGameOver, Space, gsReady, true},
+        Transition{gsPlaying, Minimise, gsReady, true}, Transition{gsPlaying, Start, gsReady, true},
+        Transition{gsGameOver, Space, gsReady, true},
         Transition{gsGameOver, Return, gsReady, true}, Transition{gsGameOver, ArrowRight, gsGameOver, false},
         Transition{gsGameOver, LeftClick, gsGameOver, false},
         Transition{gsGameOver, Minimise, gsGameOver, false},
-        Transition{gsGameOver, StartCommand, gsReady, true}),
+        Transition{gsGameOver, Start, gsReady, true}),
     TransitionName);
 
-using GameStates = GameFixture;
+using GameStates = CoreFixture;
 
 TEST_F(GameStates, TheTitleScreenShowsTheBannerAndGreets) {
-    EXPECT_EQ(form->state, gsTitle);
-    EXPECT_EQ(form->board->GetCell(0, 1), ckTarget);
-    EXPECT_EQ(form->board->GetCell(1, 1), ckEmpty);
-    EXPECT_EQ(form->board->GetCell(12, 12), ckTrail);
-    EXPECT_EQ(form->board->GetCell(13, 12), ckEmpty);
-    EXPECT_EQ(form->board->TargetCount(), 65);
-    EXPECT_EQ(form->board->DirtyCount(), 0);
-    EXPECT_TRUE(statusShows(QStringLiteral("H e l l o !")));
-    // The margins carry the window colour.
-    EXPECT_EQ(form->backBuffer->image.pixel(2, 2), qRgb(32, 96, 32));
-    EXPECT_EQ(form->backBuffer->image.pixel(300, 150), qRgb(32, 96, 32));
+    EXPECT_EQ(game.state, gsTitle);
+    EXPECT_EQ(game.board.GetCell(0, 1), ckTarget);
+    EXPECT_EQ(game.board.GetCell(1, 1), ckEmpty);
+    EXPECT_EQ(game.board.GetCell(12, 12), ckTrail);
+    EXPECT_EQ(game.board.GetCell(13, 12), ckEmpty);
+    EXPECT_EQ(game.board.TargetCount(), 65);
+    EXPECT_EQ(game.board.DirtyCount(), 0);
+    EXPECT_EQ(frontEnd.status, "H e l l o !");
+}
+
+TEST(TitleScreen, FillsTheWindowBeforeDrawingTheBannerAndGreeting) {
+    RecordingFrontEnd frontEnd;
+    AppGame game(frontEnd);
+    frontEnd.board = &game.board;
+    game.ChangeState(gsTitle);
+    EXPECT_EQ(frontEnd.calls, (std::vector<std::string>{"fill", "redraw", "status H e l l o !"}));
 }
 
 TEST_F(GameStates, AReadyBoardHasTheAvatarAndSixteenTargetsAroundIt) {
-    form->player.score = 5;
-    form->player.highScore = 9;
-    form->FormKeyDown(vk::Space);
-    const AppPattern& board = *form->board;
-    EXPECT_EQ(board.GetCell(form->player.x, form->player.y), ckAvatar);
+    game.player.score = 5;
+    game.player.highScore = 9;
+    game.FormKeyDown(vk::Space);
+    const AppPattern& board = game.board;
+    EXPECT_EQ(board.GetCell(game.player.x, game.player.y), ckAvatar);
     ExpectOneTargetPerRowAndColumn(board);
-    EXPECT_EQ(form->player.dx, 0);
-    EXPECT_EQ(form->player.dy, 0);
-    EXPECT_EQ(form->player.score, 0);
-    EXPECT_EQ(form->player.highScore, 9);
+    EXPECT_EQ(game.player.dx, 0);
+    EXPECT_EQ(game.player.dy, 0);
+    EXPECT_EQ(game.player.score, 0);
+    EXPECT_EQ(game.player.highScore, 9);
     EXPECT_EQ(board.DirtyCount(), 0);
 }
 
@@ -142,7 +144,7 @@ TEST_F(GameStates, AReadyBoardTakes34Or35Draws) {
             d = std::rand();
         }
         std::srand(seed);
-        form->FormKeyDown(vk::Space);
+        game.FormKeyDown(vk::Space);
         const int next = std::rand();
         ASSERT_TRUE(next == draws[34] || next == draws[35]) << "seed " << seed;
     }
@@ -150,27 +152,27 @@ TEST_F(GameStates, AReadyBoardTakes34Or35Draws) {
 
 TEST_F(GameStates, StartingARunTurnsTheAvatarIntoTrailAndStartsTheTimer) {
     layOutReadyBoard(7, 7, {{1, 2}});
-    form->FormKeyDown(vk::Down);
-    EXPECT_EQ(form->state, gsPlaying);
-    EXPECT_EQ(form->board->GetCell(7, 7), ckTrail);
-    EXPECT_EQ(form->player.dy, 1);
-    EXPECT_TRUE(form->Timer->isActive());
-    EXPECT_EQ(form->Timer->interval(), 100);
-    EXPECT_TRUE(statusShows(QStringLiteral("Started.")));
+    game.FormKeyDown(vk::Down);
+    EXPECT_EQ(game.state, gsPlaying);
+    EXPECT_EQ(game.board.GetCell(7, 7), ckTrail);
+    EXPECT_EQ(game.player.dy, 1);
+    EXPECT_TRUE(frontEnd.timerOn);
+    EXPECT_EQ(frontEnd.calls, (std::vector<std::string>{"flush", "status Started.", "timer on"}));
+    ASSERT_EQ(frontEnd.flushes.size(), 1u);
+    EXPECT_EQ(frontEnd.flushes[0], (std::vector<CellPos>{CellPos{7, 7}}));
+    EXPECT_EQ(frontEnd.status, "Started.");
 }
 
 TEST_F(GameStates, ASpeedOfZeroOrBelowLeavesTheRunStandingWithoutATimer) {
     for (const int speed : {0, -20}) {
-        AppSystemOption o;
-        o.speed = speed;
-        form->ApplyOptions(o);
+        game.options.speed = speed;
         layOutReadyBoard(7, 7, {});
-        form->FormKeyDown(vk::Left);
-        EXPECT_EQ(form->state, gsPlaying);
-        EXPECT_FALSE(form->Timer->isActive()) << speed;
-        form->FormKeyDown(vk::Space); // nothing during a run
-        form->ApplicationMinimize();
-        EXPECT_EQ(form->state, gsReady);
+        game.FormKeyDown(vk::Left);
+        EXPECT_EQ(game.state, gsPlaying);
+        EXPECT_FALSE(frontEnd.timerOn) << speed;
+        game.FormKeyDown(vk::Space); // nothing during a run
+        game.ApplicationMinimize();
+        EXPECT_EQ(game.state, gsReady);
     }
 }
 
@@ -181,30 +183,30 @@ struct GameOverCase {
     const char* line;
 };
 
-class GameOverLine : public GameFixture, public ::testing::WithParamInterface<GameOverCase> {};
+class GameOverLine : public CoreFixture, public ::testing::WithParamInterface<GameOverCase> {};
 
 TEST_P(GameOverLine, ShowsScoreAndTheRaisedHighScore) {
     const GameOverCase& c = GetParam();
     layOutReadyBoard(4, 4, {});
-    form->board->SetCell(4, 3, ckSpent);
-    form->player.highScore = c.highScore;
-    form->FormKeyDown(vk::Up);
-    form->player.score = c.score;
-    form->TimerTimer();
+    game.board.SetCell(4, 3, ckSpent);
+    game.player.highScore = c.highScore;
+    game.FormKeyDown(vk::Up);
+    game.player.score = c.score;
+    game.TimerTimer();
 
-    EXPECT_EQ(form->state, gsGameOver);
-    EXPECT_FALSE(form->Timer->isActive());
-    EXPECT_EQ(form->player.highScore, c.expectedHigh);
-    EXPECT_EQ(form->player.x, 4);
-    EXPECT_EQ(form->player.y, 4);
-    EXPECT_EQ(form->player.score, c.score);
-    EXPECT_EQ(form->board->GetCell(4, 4), ckAvatar);
-    EXPECT_EQ(form->board->GetCell(4, 3), ckSpent);
-    EXPECT_TRUE(statusShows(QString::fromLatin1(c.line)));
+    EXPECT_EQ(game.state, gsGameOver);
+    EXPECT_FALSE(frontEnd.timerOn);
+    EXPECT_EQ(game.player.highScore, c.expectedHigh);
+    EXPECT_EQ(game.player.x, 4);
+    EXPECT_EQ(game.player.y, 4);
+    EXPECT_EQ(game.player.score, c.score);
+    EXPECT_EQ(game.board.GetCell(4, 4), ckAvatar);
+    EXPECT_EQ(game.board.GetCell(4, 3), ckSpent);
+    EXPECT_EQ(frontEnd.status, c.line);
 
-    form->FormKeyDown(vk::Space);
-    EXPECT_EQ(form->player.score, 0);
-    EXPECT_EQ(form->player.highScore, c.expectedHigh);
+    game.FormKeyDown(vk::Space);
+    EXPECT_EQ(game.player.score, 0);
+    EXPECT_EQ(game.player.highScore, c.expectedHigh);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scores, GameOverLine,
@@ -215,9 +217,12 @@ INSTANTIATE_TEST_SUITE_P(Scores, GameOverLine,
 
 TEST_F(GameStates, ClosingDuringARunStopsTheTimerFirst) {
     layOutReadyBoard(7, 7, {});
-    form->FormKeyDown(vk::Right);
-    ASSERT_TRUE(form->Timer->isActive());
-    form->ChangeState(gsClosing);
-    EXPECT_FALSE(form->Timer->isActive());
-    EXPECT_EQ(form->state, gsClosing);
+    game.FormKeyDown(vk::Right);
+    ASSERT_TRUE(frontEnd.timerOn);
+    frontEnd.Clear();
+    game.ChangeState(gsClosing);
+    EXPECT_FALSE(frontEnd.timerOn);
+    EXPECT_EQ(game.state, gsClosing);
+    // Nothing but the timer: no game over, no score line, no effect.
+    EXPECT_EQ(frontEnd.calls, std::vector<std::string>{"timer off"});
 }

@@ -1,34 +1,32 @@
 // A long run of random input: the board's lists stay true and every deal is fair.
 #include <gtest/gtest.h>
 
-#include <QTimer>
 #include <cstdio>
 #include <random>
 
-#include "platform/VirtualKeys.h"
 #include "support/BoardChecks.h"
-#include "support/GameFixture.h"
+#include "support/CoreFixture.h"
 
 namespace {
 
 // A deal: sixteen targets, one per row and column, none under the marker.
-void expectFairDeal(const TSys& form) {
-    ExpectOneTargetPerRowAndColumn(*form.board);
-    ASSERT_NE(form.board->GetCell(form.player.x, form.player.y), ckTarget);
+void expectFairDeal(const AppGame& game) {
+    ExpectOneTargetPerRowAndColumn(game.board);
+    ASSERT_NE(game.board.GetCell(game.player.x, game.player.y), ckTarget);
 }
 
 // A key that steers the marker towards the first live target, so runs get far enough to use up deals.
-std::uint16_t chaseKey(const TSys& form) {
-    const CellPos target = form.board->TargetCell(0);
-    if (target.x != form.player.x) {
-        return target.x > form.player.x ? vk::Right : vk::Left;
+std::uint16_t chaseKey(const AppGame& game) {
+    const CellPos target = game.board.TargetCell(0);
+    if (target.x != game.player.x) {
+        return target.x > game.player.x ? vk::Right : vk::Left;
     }
-    return target.y > form.player.y ? vk::Down : vk::Up;
+    return target.y > game.player.y ? vk::Down : vk::Up;
 }
 
 } // namespace
 
-using Soak = GameFixture;
+using Soak = CoreFixture;
 
 TEST_F(Soak, InvariantsHoldThroughHundredsOfThousandsOfTicks) {
     std::mt19937 input(20261215);
@@ -37,33 +35,34 @@ TEST_F(Soak, InvariantsHoldThroughHundredsOfThousandsOfTicks) {
     long ticks = 0;
     long deals = 0;
     long gameOvers = 0;
-    form->FormKeyDown(vk::Space);
+    game.FormKeyDown(vk::Space);
     while (ticks < 300000) {
         const std::uint32_t roll = input() % 100;
-        if (form->state == gsPlaying && roll < 60) {
-            form->FormKeyDown(chaseKey(*form));
+        if (game.state == gsPlaying && roll < 60) {
+            game.FormKeyDown(chaseKey(game));
         }
-        if (form->state == gsPlaying && roll < 85) {
-            const int scoreBefore = form->player.score;
-            form->TimerTimer();
+        if (game.state == gsPlaying && roll < 85) {
+            const int scoreBefore = game.player.score;
+            game.TimerTimer();
             ++ticks;
-            if (form->state == gsPlaying && form->board->TargetCount() == 16 &&
-                form->player.score > scoreBefore) {
-                expectFairDeal(*form);
+            if (game.state == gsPlaying && game.board.TargetCount() == 16 &&
+                game.player.score > scoreBefore) {
+                expectFairDeal(game);
                 ++deals;
             }
-            gameOvers += form->state == gsGameOver ? 1 : 0;
+            gameOvers += game.state == gsGameOver ? 1 : 0;
         } else {
-            const GameState before = form->state;
-            form->FormKeyDown(keys[input() % std::size(keys)]);
-            if (form->state == gsReady && (before != gsReady || form->player.dx == 0)) {
-                expectFairDeal(*form);
-                ASSERT_EQ(form->board->GetCell(form->player.x, form->player.y), ckAvatar);
+            const GameState before = game.state;
+            game.FormKeyDown(keys[input() % std::size(keys)]);
+            if (game.state == gsReady && (before != gsReady || game.player.dx == 0)) {
+                expectFairDeal(game);
+                ASSERT_EQ(game.board.GetCell(game.player.x, game.player.y), ckAvatar);
             }
         }
-        ASSERT_EQ(form->Timer->isActive(), form->state == gsPlaying);
-        ASSERT_EQ(form->board->DirtyCount(), 0) << "everything changed was drawn";
-        ExpectBoardConsistent(*form->board);
+        ASSERT_EQ(frontEnd.timerOn, game.state == gsPlaying);
+        ASSERT_EQ(game.board.DirtyCount(), 0) << "everything changed was drawn";
+        ExpectBoardConsistent(game.board);
+        frontEnd.Clear();
         if (HasFatalFailure()) {
             return;
         }

@@ -67,18 +67,18 @@ protected:
 
 TEST_F(SettingsFile, FirstStartUsesTheDefaultsAndWritesBothSections) {
     start();
-    EXPECT_EQ(form->options.speed, 100);
+    EXPECT_EQ(form->game->options.speed, 100);
     EXPECT_EQ(form->Timer->interval(), 100);
-    EXPECT_TRUE(form->options.sound && form->options.characters && form->options.highscore &&
-                form->options.windowPosition);
+    EXPECT_TRUE(form->game->options.sound && form->game->options.characters && form->game->options.highscore &&
+                form->game->options.windowPosition);
     EXPECT_TRUE(form->sound->enabled);
-    EXPECT_EQ(form->player.highScore, 0);
+    EXPECT_EQ(form->game->player.highScore, 0);
     // Shown, the window has its final size; it was centred with that size, not a provisional one.
     form->show();
     EXPECT_EQ(position(), centred());
     EXPECT_EQ(stored(), "<missing>") << "reading creates nothing";
 
-    form->player.highScore = 12;
+    form->game->player.highScore = 12;
     const QPoint at = position();
     finish();
     EXPECT_EQ(stored(), "[system]\nspeed=100\nsound=1\ncharacters=1\nhighscore=1\nwindowPosition=1\n\n"
@@ -89,9 +89,9 @@ TEST_F(SettingsFile, FirstStartUsesTheDefaultsAndWritesBothSections) {
 TEST_F(SettingsFile, WithTheHighscoreOptionOffTheStoredScoreIsNeitherReadNorWritten) {
     store("[system]\nhighscore=0\n[value]\nhighscore=57\nleft=10\ntop=20\n");
     start();
-    EXPECT_FALSE(form->options.highscore);
-    EXPECT_EQ(form->player.highScore, 0);
-    form->player.highScore = 3;
+    EXPECT_FALSE(form->game->options.highscore);
+    EXPECT_EQ(form->game->player.highScore, 0);
+    form->game->player.highScore = 3;
     finish();
     EXPECT_EQ(stored(), "[system]\nhighscore=0\nspeed=100\nsound=1\ncharacters=1\nwindowPosition=1\n"
                         "[value]\nhighscore=57\nleft=10\ntop=20\n");
@@ -100,13 +100,13 @@ TEST_F(SettingsFile, WithTheHighscoreOptionOffTheStoredScoreIsNeitherReadNorWrit
 TEST_F(SettingsFile, SwitchingTheHighscoreOptionOnWritesTheRunsScoreEvenWhenLower) {
     store("[system]\nhighscore=0\n[value]\nhighscore=57\n");
     start();
-    AppSystemOption on = form->options;
+    AppSystemOption on = form->game->options;
     on.highscore = true;
     form->ApplyOptions(on);
-    form->player.highScore = 3;
+    form->game->player.highScore = 3;
     finish();
     start();
-    EXPECT_EQ(form->player.highScore, 3);
+    EXPECT_EQ(form->game->player.highScore, 3);
 }
 
 TEST_F(SettingsFile, WithTheWindowPositionOptionOffTheWindowIsCentredAndTheStoredPlaceKept) {
@@ -133,13 +133,13 @@ TEST_F(SettingsFile, HandEditedOptionsAreTakenAsTheyStand) {
         std::function<bool(const TSys&)> holds;
         const char* writtenBack;
     } cases[] = {
-        {"speed=10", [](const TSys& f) { return f.options.speed == 10 && f.Timer->interval() == 10; },
+        {"speed=10", [](const TSys& f) { return f.game->options.speed == 10 && f.Timer->interval() == 10; },
          "speed=10"},
-        {"speed=fast", [](const TSys& f) { return f.options.speed == 100; }, "speed=100"},
-        {"sound=2", [](const TSys& f) { return f.options.sound && f.sound->enabled; }, "sound=1"},
-        {"sound=off", [](const TSys& f) { return f.options.sound && f.sound->enabled; }, "sound=1"},
-        {"sound=0", [](const TSys& f) { return !f.options.sound && !f.sound->enabled; }, "sound=0"},
-        {"characters=0", [](const TSys& f) { return !f.options.characters; }, "characters=0"},
+        {"speed=fast", [](const TSys& f) { return f.game->options.speed == 100; }, "speed=100"},
+        {"sound=2", [](const TSys& f) { return f.game->options.sound && f.sound->enabled; }, "sound=1"},
+        {"sound=off", [](const TSys& f) { return f.game->options.sound && f.sound->enabled; }, "sound=1"},
+        {"sound=0", [](const TSys& f) { return !f.game->options.sound && !f.sound->enabled; }, "sound=0"},
+        {"characters=0", [](const TSys& f) { return !f.game->options.characters; }, "characters=0"},
     };
     for (const auto& c : cases) {
         store(std::string("[system]\n") + c.line + "\n");
@@ -158,15 +158,15 @@ TEST_F(SettingsFile, OtherLinesKeepTheirBytesCaseAndLineEndings) {
                                     "[Value]\r\nHighScore=57\r\nLeft=10\r\nTop=20\r\n[another]\r\nx=1\r\n";
     store(handWritten);
     start();
-    EXPECT_EQ(form->options.speed, 250);
-    EXPECT_FALSE(form->options.sound);
-    EXPECT_EQ(form->player.highScore, 57);
+    EXPECT_EQ(form->game->options.speed, 250);
+    EXPECT_FALSE(form->game->options.sound);
+    EXPECT_EQ(form->game->player.highScore, 57);
     EXPECT_EQ(position(), QPoint(10, 20));
     finish();
     EXPECT_EQ(stored(), handWritten) << "a run that changed nothing leaves the file as it was";
 
     start();
-    form->player.highScore = 60;
+    form->game->player.highScore = 60;
     finish();
     std::string expected = handWritten;
     expected.replace(expected.find("HighScore=57"), 12, "HighScore=60");
@@ -178,9 +178,9 @@ TEST_F(SettingsFile, AReadOnlyFolderGivesTheStoredSettingsAndEndsQuietly) {
     store(kept);
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0555), 0);
     start();
-    EXPECT_EQ(form->options.speed, 250);
-    EXPECT_EQ(form->player.highScore, 57);
-    form->player.highScore = 99;
+    EXPECT_EQ(form->game->options.speed, 250);
+    EXPECT_EQ(form->game->player.highScore, 57);
+    form->game->player.highScore = 99;
     EXPECT_NO_THROW(finish());
     EXPECT_EQ(stored(), kept);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -84,15 +84,6 @@ TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless
     EXPECT_FALSE(sound.output.isPlaying());
 }
 
-TEST_F(AppSoundLoading, TheDefaultFolderIsTheSoundFolderBesideTheProgram) {
-    writeAllEffects();
-    InitProgramPaths(scratch.path());
-    const AppSound sound;
-    for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));
-    }
-}
-
 TEST_F(AppSoundLoading, RealSampleSoundsLoadAsTheyAre) {
     const char* const samples[SoundEffectCount] = {"Front_Center.wav", "Front_Left.wav", "Rear_Right.wav",
                                                    "Noise.wav"};

@@ -10,9 +10,9 @@
 
 #include "app/AppInfo.h"
 #include "app/TSys.h"
-#include "display/BackBuffer.h"
 #include "display/ClientArea.h"
-#include "game/AppPattern.h"
+#include "display/Geometry.h"
+#include "display/Renderer.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -26,18 +26,18 @@ protected:
     }
 
     void TearDown() override {
-        if (form->board != nullptr) {
+        if (form->game != nullptr) {
             form->FormDestroy();
         }
     }
 
     // The status strip as it stands in the back buffer.
-    QImage statusStrip() const { return form->backBuffer->image.copy(StatusRect); }
+    QImage statusStrip() const { return form->renderer->backBuffer.image.copy(StatusRect); }
 
     // True when the strip shows exactly what ShowStatus(text) draws.
     bool statusShows(const QString& text) {
         const QImage before = statusStrip();
-        form->ShowStatus(text);
+        form->renderer->ShowStatus(text);
         const bool same = statusStrip() == before;
         copies.pop_back();
         return same;
@@ -46,10 +46,10 @@ protected:
     // A ready board laid out by hand: the marker at (x, y) and targets at the given cells.
     void layOutReadyBoard(int x, int y, std::initializer_list<std::pair<int, int>> targets) {
         form->FormKeyDown(0x20); // Space deals a ready board
-        AppPattern& board = *form->board;
+        AppPattern& board = form->game->board;
         board.FillAll(ckEmpty);
-        form->player.x = x;
-        form->player.y = y;
+        form->game->player.x = x;
+        form->game->player.y = y;
         board.SetCell(x, y, ckAvatar);
         for (const auto& [tx, ty] : targets) {
             board.SetCell(tx, ty, ckTarget);

@@ -2,14 +2,11 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "app/AppInfo.h"
-#include "display/CharacterImages.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(ApplicationIcon());
     return RUN_ALL_TESTS();
 }

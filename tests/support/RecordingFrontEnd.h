@@ -1,0 +1,60 @@
+// A front end that draws, plays and times nothing: it writes down what the rules asked of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/AppPattern.h"
+#include "game/GameFrontEnd.h"
+
+class RecordingFrontEnd : public GameFrontEnd {
+public:
+    // The board whose dirty list the flushes and redraws empty, as the real renderer does.
+    AppPattern* board = nullptr;
+
+    // Every call in order: "fill", "redraw", "flush", "status Ready.", "effect 2", "timer on", "timer off".
+    std::vector<std::string> calls;
+    // The cells each flush drew, in the order it drew them.
+    std::vector<std::vector<CellPos>> flushes;
+    std::vector<SoundEffect> effects;
+    std::string status;
+    bool timerOn = false;
+
+    void Clear() {
+        calls.clear();
+        flushes.clear();
+        effects.clear();
+    }
+
+    void FillWindow() override { calls.emplace_back("fill"); }
+
+    void RedrawBoard() override {
+        calls.emplace_back("redraw");
+        board->ClearDirty();
+    }
+
+    void FlushDirtyCells() override {
+        calls.emplace_back("flush");
+        std::vector<CellPos>& cells = flushes.emplace_back();
+        for (int i = 0; i < board->DirtyCount(); ++i) {
+            cells.push_back(board->DirtyCell(i));
+        }
+        board->ClearDirty();
+    }
+
+    void ShowStatus(std::string_view text) override {
+        status = text;
+        calls.push_back("status " + status);
+    }
+
+    void PlayEffect(SoundEffect effect) override {
+        effects.push_back(effect);
+        calls.push_back("effect " + std::to_string(effect));
+    }
+
+    void SwitchTimer(bool on) override {
+        timerOn = on;
+        calls.emplace_back(on ? "timer on" : "timer off");
+    }
+};
