@@ -113,8 +113,8 @@ void AppGame::OnGameOver(bool entering) {
     }
     board.SetCell(player.x, player.y, ckAvatar);
     frontEnd.FlushDirtyCells();
-    frontEnd.ShowStatus("Gameover.    Score : " + std::to_string(player.score) + "    High : " +
-                        std::to_string(player.highScore));
+    frontEnd.ShowStatus("Gameover.    Score : " + std::to_string(player.score) +
+                        "    High : " + std::to_string(player.highScore));
     frontEnd.PlayEffect(seGameOver);
 }
 

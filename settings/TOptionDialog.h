@@ -3,8 +3,8 @@
 
 #include <QDialog>
 
-#include "platform/FormScaling.h"
 #include "game/AppSystemOption.h"
+#include "platform/FormScaling.h"
 
 class QCheckBox;
 class QLabel;

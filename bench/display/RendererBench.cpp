@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/TSys.h"
+#include <string>
+
 #include "game/AppPattern.h"
 
 namespace {
@@ -17,21 +19,21 @@ struct Form {
 
 void FlushThreeCellsAndShowStatus(benchmark::State& state) {
     Form f;
-    f.form.options.characters = state.range(0) != 0;
+    f.form.game->options.characters = state.range(0) != 0;
     int score = 0;
     for (auto _ : state) {
-        f.form.board->SetCell(1, 1, ckSpent);
-        f.form.board->SetCell(7, 9, ckSpent);
-        f.form.board->SetCell(12, 3, ckTrail);
+        f.form.game->board.SetCell(1, 1, ckSpent);
+        f.form.game->board.SetCell(7, 9, ckSpent);
+        f.form.game->board.SetCell(12, 3, ckTrail);
         f.form.FlushDirtyCells();
-        f.form.ShowStatus(QStringLiteral("Score : ") + QString::number(++score));
+        f.form.ShowStatus("Score : " + std::to_string(++score));
     }
 }
 BENCHMARK(FlushThreeCellsAndShowStatus)->ArgName("characters")->Arg(1)->Arg(0);
 
 void RedrawBoard(benchmark::State& state) {
     Form f;
-    f.form.options.characters = state.range(0) != 0;
+    f.form.game->options.characters = state.range(0) != 0;
     for (auto _ : state) {
         f.form.RedrawBoard();
     }

@@ -9,10 +9,10 @@ namespace {
 // A run whose marker at (0, 0) walks right along an empty row.
 void setUpWalk(TSys& form) {
     form.FormKeyDown(0x20);
-    form.board->FillAll(ckEmpty);
-    form.player.x = 0;
-    form.player.y = 0;
-    form.board->SetCell(0, 0, ckAvatar);
+    form.game->board.FillAll(ckEmpty);
+    form.game->player.x = 0;
+    form.game->player.y = 0;
+    form.game->board.SetCell(0, 0, ckAvatar);
     form.FormKeyDown(0x27);
 }
 
@@ -34,14 +34,14 @@ void HitThatEndsADeal(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         // Two live targets: the one ahead and one to jump to; the hit uses up the deal.
-        form.board->FillAll(ckEmpty);
-        form.board->ClearDirty();
-        form.player.x = 0;
-        form.player.y = 0;
-        form.player.dx = 1;
-        form.player.dy = 0;
-        form.board->SetCell(1, 0, ckTarget);
-        form.board->SetCell(9, 9, ckTarget);
+        form.game->board.FillAll(ckEmpty);
+        form.game->board.ClearDirty();
+        form.game->player.x = 0;
+        form.game->player.y = 0;
+        form.game->player.dx = 1;
+        form.game->player.dy = 0;
+        form.game->board.SetCell(1, 0, ckTarget);
+        form.game->board.SetCell(9, 9, ckTarget);
         form.FlushDirtyCells();
         state.ResumeTiming();
         form.TimerTimer();

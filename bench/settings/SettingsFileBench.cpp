@@ -59,7 +59,7 @@ void LoadAndSaveWithANewBestScore(benchmark::State& state) {
     int score = 0;
     for (auto _ : state) {
         game.form->LoadSettings();
-        game.form->player.highScore = ++score;
+        game.form->game->player.highScore = ++score;
         game.form->SaveSettings();
     }
     state.counters["file_bytes"] = static_cast<double>(game.size);

@@ -3,10 +3,10 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include "sound/WaveImages.h"

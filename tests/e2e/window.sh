@@ -17,4 +17,9 @@ top=$(client_top "$E2E_DIR/title.png")
 [ "$(pixel "$E2E_DIR/title.png" 150 $((top + 300)))" = "32,96,32" ] || fail "status strip colour"
 map=$(board_map "$E2E_DIR/title.png")
 [ "$(echo "$map" | sed -n 2p)" = "T.T.TTT.TTT.TT.." ] || fail "title banner row 1: $(echo "$map" | sed -n 2p)"
+# The icon the program gives its window (the desktop's title bar and task switcher show it).
+icons=$(xprop -id "$win" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+for size in 16 32; do
+    echo "$icons" | grep -qx "Icon ($size x $size)" || fail "no $size x $size window icon: $icons"
+done
 echo "window ok"

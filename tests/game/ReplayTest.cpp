@@ -81,9 +81,8 @@ TEST_P(Replays, EveryStepMatchesTheRulesWorkedByHand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, Replays, ::testing::Values("first-deals", "long-run"),
-                         [](const auto& param) {
-                             std::string name = param.param;
-                             std::erase(name, '-');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Files, Replays, ::testing::Values("first-deals", "long-run"), [](const auto& param) {
+    std::string name = param.param;
+    std::erase(name, '-');
+    return name;
+});

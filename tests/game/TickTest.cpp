@@ -78,7 +78,8 @@ TEST_F(Tick, AHitConsumesTwoTargetsThrowsTheMarkerAndScores) {
     ExpectBoardConsistent(game.board);
     // The effect starts before the two cells are drawn, the score line comes last.
     EXPECT_EQ(frontEnd.calls, (std::vector<std::string>{"effect 1", "flush", "status Score : 1"}));
-    EXPECT_EQ(frontEnd.flushes[0], (std::vector<CellPos>{CellPos{6, 5}, CellPos{game.player.x, game.player.y}}));
+    EXPECT_EQ(frontEnd.flushes[0],
+              (std::vector<CellPos>{CellPos{6, 5}, CellPos{game.player.x, game.player.y}}));
 }
 
 TEST_F(Tick, TheLandingTargetIsTheRegistryEntryTheDrawPicks) {

@@ -69,8 +69,8 @@ TEST_F(SettingsFile, FirstStartUsesTheDefaultsAndWritesBothSections) {
     start();
     EXPECT_EQ(form->game->options.speed, 100);
     EXPECT_EQ(form->Timer->interval(), 100);
-    EXPECT_TRUE(form->game->options.sound && form->game->options.characters && form->game->options.highscore &&
-                form->game->options.windowPosition);
+    EXPECT_TRUE(form->game->options.sound && form->game->options.characters &&
+                form->game->options.highscore && form->game->options.windowPosition);
     EXPECT_TRUE(form->sound->enabled);
     EXPECT_EQ(form->game->player.highScore, 0);
     // Shown, the window has its final size; it was centred with that size, not a provisional one.
