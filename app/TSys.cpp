@@ -24,23 +24,12 @@ TSys* Sys = nullptr;
 TOptionDialog* OptionDialog = nullptr;
 TAboutDialog* AboutDialog = nullptr;
 
-namespace {
-
-// The pictures never change, so every form shares one set.
-const CharacterImages& sharedPictures() {
-    static const CharacterImages pictures;
-    return pictures;
-}
-
-} // namespace
-
 TSys::TSys(QWidget* owner) : QMainWindow(owner) {
     // A fixed frame with a minimise button and no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
 
-    ChrImgList = &sharedPictures();
     Timer = new QTimer(this);
     Timer->setTimerType(Qt::PreciseTimer);
     Timer->setInterval(100);
@@ -108,7 +97,9 @@ void TSys::FormCreate() {
     menuColours.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
     menuBar()->setPalette(menuColours);
     game = std::make_unique<AppGame>(*this);
-    renderer = std::make_unique<Renderer>(game->board, game->options, *ChrImgList, *client);
+    // One device pixel per design pixel on an ordinary screen, a whole square of them on a dense one.
+    renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
+    ChrImgList = &renderer->Pictures();
     sound = new AppSound(ProgramFolder + QStringLiteral("sound/"));
     LoadSettings();
     game->ChangeState(gsTitle);
@@ -119,14 +110,24 @@ void TSys::FormDestroy() {
     SaveSettings();
     delete sound;
     sound = nullptr;
+    ChrImgList = nullptr;
     renderer.reset();
     game.reset();
 }
 
+int TSys::clientScale() const {
+    return std::max(1, qRound(client->devicePixelRatioF()));
+}
+
 void TSys::FormPaint(QPainter& window) {
-    if (renderer != nullptr) {
-        renderer->FormPaint(window);
+    if (renderer == nullptr) {
+        return;
     }
+    // Moved to a screen of another density: draw everything again at its scale.
+    if (renderer->Scale() != clientScale()) {
+        renderer->SetScale(clientScale());
+    }
+    renderer->FormPaint(window);
 }
 
 void TSys::FormKeyDown(std::uint16_t key) {

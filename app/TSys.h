@@ -84,6 +84,7 @@ protected:
 
 private:
     void createMenus();
+    int clientScale() const;
 };
 
 // The three forms, filled by the main routine and valid until the program ends.

@@ -1,5 +1,5 @@
 // The main routine: create the three forms, run the loop, always return 0.
-#include <QByteArray>
+#include <QGuiApplication>
 
 #include "app/AppInfo.h"
 #include "app/Application.h"
@@ -11,10 +11,9 @@
 #include "settings/TOptionDialog.h"
 
 int main(int argc, char** argv) {
-    // The playfield has a fixed pixel geometry: never let Qt scale it for the screen.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    }
+    // A screen at 150 % is drawn at twice the density rather than one and a half: every design pixel of
+    // the playfield stays a whole block of device pixels, never smeared across a fractional one.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     InitProgramPaths(RunningExecutableFolder());
 
     Application application(argc, argv);

@@ -22,11 +22,11 @@ void fillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour,
 
 } // namespace
 
-CharacterImages::CharacterImages() {
+CharacterImages::CharacterImages(int unitPixels) : side(PictureSize * unitPixels) {
     for (int k = 0; k < PictureCount; ++k) {
-        QImage picture(PictureSize, PictureSize, QImage::Format_RGB32);
+        QImage picture(side, side, QImage::Format_RGB32);
         picture.fill(QColor::fromRgb(0xFF000000u | FloorColour));
-        fillSpans(picture, CharacterPictures[k].figure, CharacterPictures[k].colour, 1);
+        fillSpans(picture, CharacterPictures[k].figure, CharacterPictures[k].colour, unitPixels);
         pictures[k] = picture;
     }
 }
@@ -34,8 +34,9 @@ CharacterImages::CharacterImages() {
 void CharacterImages::Draw(QImage& canvas, int x, int y, int index) const {
     const QImage& picture = pictures[index];
     // Both are RGB32 and the picture lies inside the board, so rows copy straight across.
-    for (int row = 0; row < PictureSize; ++row) {
-        std::memcpy(canvas.scanLine(y + row) + x * 4, picture.constScanLine(row), PictureSize * 4);
+    for (int row = 0; row < side; ++row) {
+        std::memcpy(canvas.scanLine(y + row) + x * 4, picture.constScanLine(row),
+                    static_cast<size_t>(side) * 4);
     }
 }
 
@@ -50,7 +51,8 @@ QImage ApplicationIconImage(int unitPixels) {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(1)));
-    icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(2)));
+    for (int unitPixels = 1; unitPixels <= 4; ++unitPixels) {
+        icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(unitPixels)));
+    }
     return icon;
 }

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "display/CharacterImages.h"
 #include "display/ClientArea.h"
 #include "display/Geometry.h"
 #include "game/AppPattern.h"
@@ -26,10 +25,9 @@ void fillRect(QImage& image, const QRect& rect, QRgb colour) {
 
 } // namespace
 
-Renderer::Renderer(AppPattern& board_, const AppSystemOption& options_, const CharacterImages& pictures_,
-                   ClientArea& client_)
-    : board(board_), options(options_), pictures(pictures_), client(client_) {
-    backBuffer.image = QImage(ClientWidth, ClientHeight, QImage::Format_RGB32);
+Renderer::Renderer(AppPattern& board_, const AppSystemOption& options_, ClientArea& client_, int scale_)
+    : board(board_), options(options_), client(client_), scale(std::max(1, scale_)), pictures(scale) {
+    sizeBuffer();
     backBuffer.font = QFont(QStringLiteral("Arial"));
     backBuffer.font.setPixelSize(16);
     // Whole-pixel advances without kerning measure and place text the way the game was laid out.
@@ -38,8 +36,32 @@ Renderer::Renderer(AppPattern& board_, const AppSystemOption& options_, const Ch
     backBuffer.font.setStyleStrategy(QFont::NoSubpixelAntialias);
 }
 
+void Renderer::sizeBuffer() {
+    backBuffer.image = QImage(ClientWidth * scale, ClientHeight * scale, QImage::Format_RGB32);
+    // Painters on the buffer then work in the design's pixels, and text comes out at device resolution.
+    backBuffer.image.setDevicePixelRatio(scale);
+}
+
+QRect Renderer::device(const QRect& rect) const {
+    return QRect(rect.left() * scale, rect.top() * scale, rect.width() * scale, rect.height() * scale);
+}
+
+void Renderer::SetScale(int newScale) {
+    scale = std::max(1, newScale);
+    pictures = CharacterImages(scale);
+    sizeBuffer();
+    fillRect(backBuffer.image, device(WholeRect), WindowColour);
+    for (int x = 0; x < BoardSize; ++x) {
+        for (int y = 0; y < BoardSize; ++y) {
+            DrawCell(x, y, board.GetCell(x, y), false);
+        }
+    }
+    ShowStatus(status);
+    client.CopyRect(WholeRect);
+}
+
 void Renderer::FillWindow() {
-    fillRect(backBuffer.image, WholeRect, WindowColour);
+    fillRect(backBuffer.image, device(WholeRect), WindowColour);
     client.CopyRect(WholeRect);
 }
 
@@ -51,13 +73,13 @@ void Renderer::DrawCell(std::int32_t x, std::int32_t y, std::int32_t kind, bool 
         if (!knownKind) {
             return;
         }
-        pictures.Draw(backBuffer.image, square.left(), square.top(), kind);
+        pictures.Draw(backBuffer.image, square.left() * scale, square.top() * scale, kind);
     } else {
-        fillRect(backBuffer.image, square, BlockColours[ckEmpty]);
+        fillRect(backBuffer.image, device(square), BlockColours[ckEmpty]);
         if (!knownKind) {
             return;
         }
-        fillRect(backBuffer.image, square.adjusted(3, 3, -3, -3), BlockColours[kind]);
+        fillRect(backBuffer.image, device(square.adjusted(3, 3, -3, -3)), BlockColours[kind]);
     }
     if (copyToWindow) {
         client.CopyRect(square);
@@ -84,6 +106,8 @@ void Renderer::RedrawBoard() {
 }
 
 void Renderer::ShowStatus(const QString& text) {
+    status = text;
+    // Measured in the design's pixels, so the text sits where it does at any scale.
     const QFontMetrics metrics(backBuffer.font);
     // Truncating divisions: a text too wide or too high starts left of or above the strip.
     const int y = StatusTop + (StatusRect.height() - metrics.height()) / 2;

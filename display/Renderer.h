@@ -1,24 +1,33 @@
 // Renderer: draws the board and the status strip into the back buffer and copies what changed to the
 // client widget.
+//
+// Coordinates are the design's pixels. The buffer holds `scale` x `scale` device pixels for each of them,
+// so on a screen at twice the density every design pixel is an exact 2 x 2 block and the status text is
+// drawn at the screen's own resolution.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 
 #include "display/BackBuffer.h"
+#include "display/CharacterImages.h"
 
 class QPainter;
 class AppPattern;
 class AppSystemOption;
-class CharacterImages;
 class ClientArea;
 
 class Renderer {
 public:
     // Sizes the back buffer and sets the status font. The board, the options (their `characters`
-    // choice), the pictures and the widget must outlive the renderer.
-    Renderer(AppPattern& board, const AppSystemOption& options, const CharacterImages& pictures,
-             ClientArea& client);
+    // choice) and the widget must outlive the renderer. `scale` is a whole number of device pixels.
+    Renderer(AppPattern& board, const AppSystemOption& options, ClientArea& client, int scale = 1);
+
+    int Scale() const { return scale; }
+    // Redraws everything at another scale (the window went to a screen of another density).
+    void SetScale(int newScale);
+    // The cell pictures at this scale.
+    const CharacterImages& Pictures() const { return pictures; }
 
     // Fills the whole client area with the window colour and copies it to the window.
     void FillWindow();
@@ -34,8 +43,13 @@ public:
     BackBuffer backBuffer;
 
 private:
+    void sizeBuffer();
+    QRect device(const QRect& rect) const;
+
     AppPattern& board;
     const AppSystemOption& options;
-    const CharacterImages& pictures;
     ClientArea& client;
+    int scale;
+    CharacterImages pictures;
+    QString status; // the strip's text, for redrawing at another scale
 };

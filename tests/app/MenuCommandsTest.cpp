@@ -16,25 +16,7 @@
 #include "platform/HelpOpener.h"
 #include "settings/TOptionDialog.h"
 #include "support/GameFixture.h"
-#include "support/ModalWatchdog.h"
-
-namespace {
-
-// Runs `step` on the next modal window once it is open (a dialog's exec() blocks the test).
-void onNextModal(std::function<void(QWidget*)> step) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, step] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            step(modal);
-        }
-    });
-    poll->start();
-}
-
-} // namespace
+#include "support/ModalScript.h"
 
 class MenuCommands : public GameFixture {
 protected:
@@ -56,6 +38,9 @@ protected:
         GameFixture::TearDown();
     }
 
+    // Runs `step` on the next modal window once it is open (a dialog's exec() blocks the test).
+    void onNextModal(std::function<void(QWidget*)> step) { modals.Then(std::move(step)); }
+
     void startRun() {
         form->FormKeyDown(0x20);
         form->FormKeyDown(0x27);
@@ -66,7 +51,12 @@ protected:
     void answerMessageBox(QMessageBox::StandardButton button) {
         onNextModal([this, button](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
+            if (box == nullptr) {
+                ADD_FAILURE() << "a message box was expected, not \"" << modal->windowTitle().toStdString()
+                              << "\"";
+                modal->close();
+                return;
+            }
             shownCaption = box->windowTitle();
             shownText = box->text();
             shownIcon = box->icon();
@@ -76,7 +66,7 @@ protected:
         });
     }
 
-    ModalWatchdog watchdog;
+    ModalScript modals;
     std::vector<QString> opened;
     bool launcherWorks = true;
     QString shownCaption;
@@ -158,14 +148,13 @@ TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedShowsTheErrorWithItsPath) {
         QString errorCaption;
         QString errorText;
         QMessageBox::Icon errorIcon = QMessageBox::NoIcon;
-        QTimer::singleShot(0, [&] {
-            onNextModal([&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                errorCaption = box->windowTitle();
-                errorText = box->text();
-                errorIcon = box->icon();
-                box->button(QMessageBox::Ok)->click();
-            });
+        onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            errorCaption = box->windowTitle();
+            errorText = box->text();
+            errorIcon = box->icon();
+            box->button(QMessageBox::Ok)->click();
         });
         form->MainMenu_HelpClick(form->MainMenu_Help_Help);
         EXPECT_EQ(errorCaption, QStringLiteral("Error"));

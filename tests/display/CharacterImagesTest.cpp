@@ -123,3 +123,20 @@ TEST(CharacterImages, TheIconShowsTheDesignAtOneAndTwoPixelsAUnit) {
     // The large image is the small one enlarged twice, pixel for pixel.
     EXPECT_EQ(ApplicationIconImage(2), ApplicationIconImage(1).scaled(32, 32));
 }
+
+TEST(CharacterImages, LargerPicturesAreTheDesignEnlargedByWholeUnits) {
+    const CharacterImages single;
+    for (const int unit : {2, 3}) {
+        const CharacterImages large(unit);
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(large.Picture(k), single.Picture(k).scaled(18 * unit, 18 * unit)) << unit << " " << k;
+        }
+    }
+}
+
+TEST(CharacterImages, TheWindowIconComesInFourWholeUnitSizes) {
+    const QIcon icon = ApplicationIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    EXPECT_EQ(icon.pixmap(QSize(48, 48)).toImage().convertToFormat(QImage::Format_ARGB32),
+              ApplicationIconImage(3));
+}

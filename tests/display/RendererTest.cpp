@@ -50,7 +50,7 @@ protected:
     AppSystemOption options;
     CharacterImages pictures;
     ClientArea client;
-    Renderer renderer{board, options, pictures, client};
+    Renderer renderer{board, options, client};
     std::vector<QRect> copies;
 };
 
@@ -202,3 +202,113 @@ TEST_F(Rendering, PaintingCopiesTheBackBufferUnchanged) {
     const QImage shown = client.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown, buffer());
 }
+
+// The same board drawn at one and at two device pixels per design pixel.
+class TwiceTheDensity : public ::testing::TestWithParam<bool> {
+protected:
+    TwiceTheDensity() {
+        options.characters = GetParam();
+        for (Renderer* r : {&single, &twice}) {
+            r->FillWindow();
+        }
+    }
+
+    void drawBoth(const QString& status) {
+        for (Renderer* r : {&single, &twice}) {
+            r->RedrawBoard();
+            r->ShowStatus(status);
+        }
+    }
+
+    // Every 2 x 2 block of `rect` (design pixels) in the scale-2 buffer is one colour, the colour of the
+    // scale-1 buffer's pixel.
+    void expectExactBlocks(const QRect& rect) const {
+        const QImage& big = twice.backBuffer.image;
+        const QImage& small = single.backBuffer.image;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                const QRgb p = small.pixel(x, y);
+                ASSERT_TRUE(big.pixel(2 * x, 2 * y) == p && big.pixel(2 * x + 1, 2 * y) == p &&
+                            big.pixel(2 * x, 2 * y + 1) == p && big.pixel(2 * x + 1, 2 * y + 1) == p)
+                    << "design pixel " << x << ", " << y;
+            }
+        }
+    }
+
+    AppPattern board;
+    AppSystemOption options;
+    ClientArea client;
+    Renderer single{board, options, client, 1};
+    Renderer twice{board, options, client, 2};
+};
+
+TEST_P(TwiceTheDensity, TheBufferHoldsTwiceThePixelsEachWay) {
+    EXPECT_EQ(twice.backBuffer.image.size(), QSize(608, 664));
+    EXPECT_EQ(twice.backBuffer.image.devicePixelRatio(), 2.0);
+}
+
+TEST_P(TwiceTheDensity, EveryDesignPixelOfTheBoardIsAnExactBlock) {
+    for (int y = 0; y < BoardSize; ++y) {
+        for (int x = 0; x < BoardSize; ++x) {
+            board.SetCell(x, y, static_cast<CellKind>((x + 3 * y) % 5));
+        }
+    }
+    drawBoth(QStringLiteral("Ready."));
+    expectExactBlocks(QRect(0, 0, ClientWidth, StatusTop));
+
+    board.FillAll(ckEmpty);
+    board.PlaceTargets(4, 9);
+    board.SetCell(4, 9, ckAvatar);
+    drawBoth(QStringLiteral("Score : 12"));
+    expectExactBlocks(QRect(0, 0, ClientWidth, StatusTop));
+}
+
+TEST_P(TwiceTheDensity, TheStatusTextIsDrawnAtTheScreensOwnResolution) {
+    drawBoth(QStringLiteral("Gameover.    Score : 7    High : 11"));
+    const QImage& big = twice.backBuffer.image;
+    // Sharp text has edges inside a design pixel: some 2 x 2 block of the strip is not one colour.
+    int mixedBlocks = 0;
+    for (int y = StatusTop; y < ClientHeight; ++y) {
+        for (int x = 0; x < ClientWidth; ++x) {
+            const QRgb p = big.pixel(2 * x, 2 * y);
+            mixedBlocks += (big.pixel(2 * x + 1, 2 * y) != p || big.pixel(2 * x, 2 * y + 1) != p ||
+                            big.pixel(2 * x + 1, 2 * y + 1) != p)
+                               ? 1
+                               : 0;
+        }
+    }
+    EXPECT_GT(mixedBlocks, 50);
+    // And it stands where the single-density text stands, within the strip.
+    const auto litColumns = [](const QImage& image, int scale) {
+        int left = image.width();
+        int right = -1;
+        for (int y = StatusTop * scale; y < ClientHeight * scale; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != Window) {
+                    left = std::min(left, x / scale);
+                    right = std::max(right, x / scale);
+                }
+            }
+        }
+        return std::pair{left, right};
+    };
+    const auto [left1, right1] = litColumns(single.backBuffer.image, 1);
+    const auto [left2, right2] = litColumns(big, 2);
+    EXPECT_NEAR(left2, left1, 2);
+    EXPECT_NEAR(right2, right1, 3);
+}
+
+TEST_P(TwiceTheDensity, ChangingTheScaleRedrawsBoardAndStatusAsANewRendererWould) {
+    board.PlaceTargets(2, 2);
+    drawBoth(QStringLiteral("Ready."));
+    std::vector<QRect> copies;
+    client.copyObserver = [&](const QRect& rect) { copies.push_back(rect); };
+    single.SetScale(2);
+    EXPECT_EQ(single.backBuffer.image, twice.backBuffer.image);
+    EXPECT_EQ(copies.back(), WholeRect);
+    single.SetScale(1);
+    expectExactBlocks(WholeRect.adjusted(0, 0, 0, -(ClientHeight - StatusTop)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, TwiceTheDensity, ::testing::Values(true, false),
+                         [](const auto& param) { return param.param ? "Characters" : "Blocks"; });

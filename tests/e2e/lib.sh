@@ -18,21 +18,28 @@ fail() {
 }
 
 # Starts Xvfb on a display it picks itself and exports DISPLAY. Xvfb claims the number and reports it
-# once it accepts clients, so two tests starting at once never share (or fight over) one server.
+# once it accepts clients, so two tests starting at once never share (or fight over) one server; a
+# server that does not answer on its number is ended and another one started.
 start_display() {
-    local report
-    report=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$report" >/dev/null 2>&1 &
-    E2E_PIDS+=($!)
-    for _ in $(seq 100); do
-        if [ -s "$report" ] && [ "$(tail -c 1 "$report" | od -An -c | tr -d ' ')" = '\n' ]; then
-            export DISPLAY=":$(head -n 1 "$report")"
-            rm -f "$report"
+    local report pid attempt
+    for attempt in 1 2 3; do
+        report=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$report" >/dev/null 2>&1 &
+        pid=$!
+        E2E_PIDS+=("$pid")
+        for _ in $(seq 100); do
+            if [ -s "$report" ] && [ "$(tail -c 1 "$report" | od -An -c | tr -d ' ')" = '\n' ]; then
+                export DISPLAY=":$(head -n 1 "$report")"
+                break
+            fi
+            sleep 0.1
+        done
+        rm -f "$report"
+        if kill -0 "$pid" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
             return 0
         fi
-        sleep 0.1
+        kill "$pid" 2>/dev/null || true
     done
-    rm -f "$report"
     fail "no X server could be started"
 }
 
