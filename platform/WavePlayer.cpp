@@ -7,6 +7,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <filesystem>
+#include <pthread.h>
+#include <sched.h>
 
 #include "platform/WaveDecoder.h"
 #include "platform/WaveOutput.h"
@@ -17,6 +19,14 @@ namespace {
 constexpr int OutputRate = 48000;
 constexpr int OutputBufferFrames = 512;
 constexpr int OutputChannels = 1;
+
+// While it waits, the player's thread is a batch thread: one the scheduler never lets preempt the
+// thread that woke it, so that handing a sound over never gives the game's thread's processor away.
+// It serves as an ordinary thread, so the audio system's threads it starts are ordinary too.
+void BeBatch(bool batch) {
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &none);
+}
 
 std::int64_t Now() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -149,12 +159,14 @@ void WavePlayer::run() {
     std::unique_lock guard(lock);
     for (;;) {
         const auto asked = [this] { return quitting || requests != handled; };
+        BeBatch(true);
         if (outputOpen.load()) {
             const Clock::time_point quietFrom{std::chrono::nanoseconds(lastPlay.load())};
             wake.wait_until(guard, std::max(quietFrom + quietSpell, lookAgain), asked);
         } else {
             wake.wait(guard, asked);
         }
+        BeBatch(false);
         if (quitting) {
             break;
         }
