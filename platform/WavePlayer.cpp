@@ -34,11 +34,13 @@ std::int64_t Now() {
         .count();
 }
 
-// The library beside the executable, else wherever the loader finds it (LD_LIBRARY_PATH, the run path).
+// The library in the folder beside the executable, else wherever the loader finds it (LD_LIBRARY_PATH,
+// the run path).
 void* OpenOutputLibrary() {
     std::error_code error;
     const std::filesystem::path beside =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / WaveOutputLibrary;
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / WaveOutputFolder /
+        WaveOutputLibrary;
     if (!error) {
         if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return library;
