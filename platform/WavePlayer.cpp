@@ -1,168 +1,148 @@
-// WavePlayer: one SDL audio device, paused while silent, fed from samples prepared in advance.
+// WavePlayer: a thread of its own for the audio system, and a lock-free hand-over to its audio thread.
 #include "platform/WavePlayer.h"
 
 #include <QCoreApplication>
-#include <QTimer>
-#include <SDL.h>
 #include <algorithm>
-#include <climits>
+#include <cstdio>
 #include <cstring>
+#include <dlfcn.h>
+#include <filesystem>
+#include <pthread.h>
+#include <sched.h>
+
+#include "platform/WaveDecoder.h"
+#include "platform/WaveOutput.h"
 
 namespace {
 
 // 512 frames at 48 kHz is under 11 ms per buffer, which keeps a new sound within about 25 ms.
 constexpr int OutputRate = 48000;
-constexpr Uint16 OutputBufferFrames = 512;
-constexpr Uint8 OutputChannels = 1;
+constexpr int OutputBufferFrames = 512;
+constexpr int OutputChannels = 1;
 
-std::uint32_t ReadLittleEndian32(const std::uint8_t* bytes) {
-    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (std::uint32_t{bytes[3]} << 24);
+// While it waits, the player's thread is a batch thread: one the scheduler never lets preempt the
+// thread that woke it, so that handing a sound over never gives the game's thread's processor away.
+// It serves as an ordinary thread, so the audio system's threads it starts are ordinary too.
+void BeBatch(bool batch) {
+    const sched_param none{};
+    pthread_setschedparam(pthread_self(), batch ? SCHED_BATCH : SCHED_OTHER, &none);
 }
 
-// The image's own header must not claim more bytes than it has; SDL checks the chunks inside it.
-bool IsWholeRiffWave(const std::uint8_t* image, std::size_t length) {
-    constexpr std::size_t HeaderBytes = 12;
-    if (image == nullptr || length < HeaderBytes || length > INT_MAX) {
-        return false;
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The library in the folder beside the executable, else wherever the loader finds it (LD_LIBRARY_PATH,
+// the run path).
+void* OpenOutputLibrary() {
+    std::error_code error;
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / WaveOutputFolder /
+        WaveOutputLibrary;
+    if (!error) {
+        if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            return library;
+        }
     }
-    if (std::memcmp(image, "RIFF", 4) != 0 || std::memcmp(image + 8, "WAVE", 4) != 0) {
-        return false;
-    }
-    return std::uint64_t{ReadLittleEndian32(image + 4)} + 8 <= length;
+    return dlopen(WaveOutputLibrary, RTLD_NOW | RTLD_LOCAL);
+}
+
+// Loaded once for the process, on the first sound; a library that cannot be loaded is said once.
+const WaveOutputApi* LoadOutput() {
+    static const WaveOutputApi* const api = [] {
+        void* library = OpenOutputLibrary();
+        const char* error = nullptr;
+        if (library == nullptr) {
+            error = dlerror();
+        } else if (auto entry = reinterpret_cast<WaveOutputEntryFunction>(dlsym(library, WaveOutputEntry))) {
+            return entry();
+        } else {
+            error = "no entry point";
+        }
+        std::fprintf(stderr, "vornidel: playing without sound: %s: %s\n", WaveOutputLibrary,
+                     error != nullptr ? error : "cannot be loaded");
+        return static_cast<const WaveOutputApi*>(nullptr);
+    }();
+    return api;
 }
 
 } // namespace
 
-WavePlayer::WavePlayer(std::chrono::milliseconds quietSpell_) : quietSpell(quietSpell_) {
-    // SDL would otherwise take over SIGINT and SIGTERM, and the game would ignore being told to stop.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A data chunk shorter than its header says is refused rather than played in part.
-    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-    const QByteArray name = QCoreApplication::applicationName().toUtf8();
-    if (!name.isEmpty()) {
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, name.constData());
-    }
-    // Nothing plays at start, so SDL's audio starts only with the first sound: probing for a device
-    // and shutting down a failed probe would cost the start-up tens of milliseconds.
+WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_)
+    : quietSpell(quietSpell_), retrySpell(retrySpell_) {
     if (QCoreApplication::instance() != nullptr) {
-        quietCheck = std::make_unique<QTimer>();
-        quietCheck->setInterval(quietSpell / 2);
-        QObject::connect(quietCheck.get(), &QTimer::timeout, [this] { closeWhenQuiet(); });
+        appName = QCoreApplication::applicationName().toStdString();
     }
-}
-
-// Opens the output, paused, in the one format the sounds are prepared in; SDL converts for a device
-// that wants another. A machine without an output is found out once, at the first sound.
-bool WavePlayer::openDevice() {
-    if (outputMissing) {
-        return false;
-    }
-    if (!audioStarted) {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            outputMissing = true;
-            return false;
-        }
-        audioStarted = true;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = OutputRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = OutputChannels;
-    wanted.samples = OutputBufferFrames;
-    wanted.callback = &WavePlayer::fillBuffer;
-    wanted.userdata = this;
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (device == 0) {
-        outputMissing = true;
-        return false;
-    }
-    if (quietCheck != nullptr) {
-        quietCheck->start();
-    }
-    return true;
-}
-
-void WavePlayer::closeWhenQuiet() {
-    if (device == 0) {
-        quietCheck->stop();
-        return;
-    }
-    if (isPlaying() || std::chrono::steady_clock::now() - lastStart < quietSpell) {
-        return;
-    }
-    SDL_CloseAudioDevice(device);
-    device = 0;
-    quietCheck->stop();
+    // Started now, so that the first sound only wakes it.
+    worker = std::thread([this] { run(); });
 }
 
 WavePlayer::~WavePlayer() {
-    if (device != 0) {
-        stop();
-        SDL_CloseAudioDevice(device);
+    stop();
+    {
+        const std::lock_guard guard(lock);
+        quitting = true;
     }
-    if (audioStarted) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    wake.notify_one();
+    worker.join();
 }
 
 std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) const {
-    if (!IsWholeRiffWave(image, length)) {
-        return nullptr;
-    }
-    SDL_AudioSpec spec{};
-    Uint8* decoded = nullptr;
-    Uint32 decodedBytes = 0;
-    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(image, static_cast<int>(length)), 1, &spec, &decoded,
-                       &decodedBytes) == nullptr) {
-        return nullptr;
-    }
-
-    // SDL_AudioStream loses the end of a sound whose rate it changes; the one-shot converter keeps
-    // every frame.
-    SDL_AudioCVT converter{};
-    if (SDL_BuildAudioCVT(&converter, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, OutputChannels,
-                          OutputRate) < 0) {
-        SDL_FreeWAV(decoded);
+    DecodedWave decoded = DecodeWave(image, length, OutputRate, LargestSound);
+    if (decoded.frames == 0) {
         return nullptr;
     }
     auto sound = std::make_unique<WaveSound>();
-    sound->bytes = std::make_unique<std::uint8_t[]>(std::size_t{decodedBytes} * converter.len_mult);
-    std::memcpy(sound->bytes.get(), decoded, decodedBytes);
-    SDL_FreeWAV(decoded);
-    converter.buf = sound->bytes.get();
-    converter.len = static_cast<int>(decodedBytes);
-    if (SDL_ConvertAudio(&converter) != 0) {
-        return nullptr;
-    }
-
-    const std::size_t frameBytes = sizeof(Sint16) * OutputChannels;
-    sound->frames = static_cast<std::size_t>(converter.len_cvt) / frameBytes;
-    sound->size = sound->frames * frameBytes;
-    if (sound->frames == 0) {
-        return nullptr;
-    }
+    sound->data = std::move(decoded.samples);
+    sound->frames = decoded.frames;
     return sound;
 }
 
 void WavePlayer::play(const WaveSound* sound) {
-    if (device == 0 && (sound == nullptr || !openDevice())) {
-        return; // a closed output plays nothing, so there is nothing to stop
+    const std::uint32_t at = sequence.load(std::memory_order_relaxed);
+    sequence.store(at + 1);
+    requested.store(sound);
+    sequence.store(at + 2);
+    if (sound == nullptr) {
+        return; // silence needs no output
     }
-    lastStart = std::chrono::steady_clock::now();
-    SDL_LockAudioDevice(device);
-    playing = sound;
-    position = 0;
-    SDL_PauseAudioDevice(device, sound == nullptr ? 1 : 0);
-    SDL_UnlockAudioDevice(device);
+    lastPlay.store(Now());
+    {
+        const std::lock_guard guard(lock);
+        ++requests;
+    }
+    wake.notify_one();
 }
 
 void WavePlayer::stop() {
     play(nullptr);
+    // A buffer being filled may still read the old sound; every later one sees the silence.
+    while (filling.load()) {
+        std::this_thread::yield();
+    }
 }
 
 bool WavePlayer::isPlaying() const {
-    return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING;
+    const std::uint32_t at = sequence.load();
+    return requested.load() != nullptr && finished.load() != at;
+}
+
+const WaveSound* WavePlayer::current() const {
+    const std::uint32_t at = sequence.load();
+    const WaveSound* sound = requested.load();
+    return finished.load() != at ? sound : nullptr;
+}
+
+bool WavePlayer::settle(milliseconds timeout) const {
+    std::unique_lock guard(lock);
+    return served.wait_for(guard, timeout, [this] { return handled == requests; });
+}
+
+std::string WavePlayer::driver() const {
+    const std::lock_guard guard(lock);
+    return driverName;
 }
 
 int WavePlayer::sampleRate() {
@@ -173,30 +153,146 @@ int WavePlayer::channels() {
     return OutputChannels;
 }
 
-const WaveSound* WavePlayer::current() const {
-    if (device == 0) {
-        return nullptr;
+// The player's thread: sleeps until a sound is handed over, or, while the output is open, until the
+// quiet spell after the last one is over.
+void WavePlayer::run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lookAgain{};
+    std::unique_lock guard(lock);
+    for (;;) {
+        const auto asked = [this] { return quitting || requests != handled; };
+        BeBatch(true);
+        if (outputOpen.load()) {
+            const Clock::time_point quietFrom{std::chrono::nanoseconds(lastPlay.load())};
+            wake.wait_until(guard, std::max(quietFrom + quietSpell, lookAgain), asked);
+        } else {
+            wake.wait(guard, asked);
+        }
+        BeBatch(false);
+        if (quitting) {
+            break;
+        }
+        const std::uint64_t upTo = requests;
+        const bool fresh = upTo != handled;
+        guard.unlock();
+        if (fresh) {
+            serve();
+        } else if (output->lost(device)) {
+            closeOutput();
+            dropRequest(); // a lost output finishes no sound
+        } else if (isPlaying()) {
+            lookAgain = Clock::now() + milliseconds(200); // a sound longer than the quiet spell
+        } else {
+            closeOutput();
+        }
+        guard.lock();
+        handled = upTo;
+        served.notify_all();
     }
-    SDL_LockAudioDevice(device);
-    const WaveSound* sound = playing;
-    SDL_UnlockAudioDevice(device);
-    return sound;
+    guard.unlock();
+    closeOutput();
+    if (output != nullptr) {
+        output->leaveThread();
+    }
 }
 
-// Runs on SDL's audio thread with the device locked.
+// A sound was handed over: make sure an output is open to play it, or drop it.
+void WavePlayer::serve() {
+    if (outputOpen.load() && output->lost(device)) {
+        closeOutput();
+    }
+    if (outputOpen.load()) {
+        return;
+    }
+    if (failedOnce && std::chrono::steady_clock::now() - failedAt < retrySpell) {
+        dropRequest();
+        return;
+    }
+    if (!openOutput()) {
+        failedOnce = true;
+        failedAt = std::chrono::steady_clock::now();
+        outputMissing.store(true);
+        dropRequest();
+        return;
+    }
+    failedOnce = false;
+    outputMissing.store(false);
+}
+
+bool WavePlayer::openOutput() {
+    if (output == nullptr) {
+        output = LoadOutput();
+        if (output == nullptr) {
+            return false;
+        }
+    }
+    if (!output->start(appName.c_str())) {
+        return false;
+    }
+    device = output->open(OutputRate, OutputChannels, OutputBufferFrames, &WavePlayer::fillBuffer, this);
+    if (device == 0) {
+        output->end();
+        return false;
+    }
+    const char* name = output->driver();
+    {
+        const std::lock_guard guard(lock);
+        driverName = name != nullptr ? name : "";
+    }
+    outputOpen.store(true);
+    return true;
+}
+
+// Closing waits for the audio thread's last buffer, and ending the audio system stops its threads, so
+// that an idle game has none waking.
+void WavePlayer::closeOutput() {
+    if (!outputOpen.load()) {
+        return;
+    }
+    output->close(device);
+    output->end();
+    device = 0;
+    outputOpen.store(false);
+    const std::lock_guard guard(lock);
+    driverName.clear();
+}
+
+// The sound handed over last will not be heard (unless another has replaced it meanwhile).
+void WavePlayer::dropRequest() {
+    std::uint32_t at = sequence.load();
+    while (at & 1) {
+        std::this_thread::yield();
+        at = sequence.load();
+    }
+    finished.store(at);
+}
+
+// Runs on the audio system's thread. Takes up the sound handed over last, and plays silence after it.
 void WavePlayer::fillBuffer(void* player, std::uint8_t* buffer, int length) {
     auto* self = static_cast<WavePlayer*>(player);
+    self->filling.store(true);
+    const std::uint32_t at = self->sequence.load();
+    const WaveSound* sound = self->requested.load();
+    // A hand-over in progress is taken up by the next buffer.
+    if ((at & 1) == 0 && self->sequence.load() == at && at != self->seen) {
+        self->seen = at;
+        self->playing = sound;
+        self->position = 0;
+        if (sound == nullptr) {
+            self->finished.store(at);
+        }
+    }
     const auto wanted = static_cast<std::size_t>(length);
     std::size_t copied = 0;
     if (self->playing != nullptr) {
-        copied = std::min(wanted, self->playing->size - self->position);
-        std::memcpy(buffer, self->playing->bytes.get() + self->position, copied);
+        copied = std::min(wanted, self->playing->byteCount() - self->position);
+        std::memcpy(buffer, self->playing->samples() + self->position, copied);
         self->position += copied;
-        if (self->position == self->playing->size) {
-            // The rest of this buffer still sounds; after it the device rests until the next play.
+        if (self->position == self->playing->byteCount()) {
             self->playing = nullptr;
-            SDL_PauseAudioDevice(self->device, 1);
+            self->finished.store(self->seen);
         }
     }
     std::memset(buffer + copied, 0, wanted - copied);
+    self->filling.store(false);
 }

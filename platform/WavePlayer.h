@@ -1,78 +1,117 @@
-// WavePlayer: plays wave images from memory through SDL audio, one sound at a time, never waiting.
+// WavePlayer: plays wave images from memory, one sound at a time, never waiting for the audio system.
 //
-// Images are decoded and converted to the output's sample format once, when they are prepared;
-// playing then only hands the ready samples to the audio thread. A new sound cuts off the one playing.
+// Images are decoded and converted to the output's sample format once, when they are prepared; playing
+// only hands the ready samples over. Everything that can wait on the audio system (loading its library,
+// starting it, opening and closing the output) happens on the player's own thread, so the game's thread
+// never does. A new sound cuts off the one playing.
 #pragma once
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
 
-class QTimer;
+struct WaveOutputApi;
 
 // One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::prepare.
 class WaveSound {
 public:
-    const std::uint8_t* samples() const { return bytes.get(); }
-    std::size_t byteCount() const { return size; }
+    const std::uint8_t* samples() const { return reinterpret_cast<const std::uint8_t*>(data.get()); }
+    std::size_t byteCount() const { return frames * sizeof(std::int16_t); }
     std::size_t frameCount() const { return frames; }
 
 private:
     friend class WavePlayer;
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::size_t size = 0;
+    std::unique_ptr<std::int16_t[]> data;
     std::size_t frames = 0;
 };
 
-// The output device is open only around sounds: an open SDL device keeps its audio thread waking even
-// while paused, so the player closes it after a quiet spell and opens it again for the next sound.
+// The output is open only around sounds: an open output keeps the audio system's thread waking, so the
+// player closes it, and ends the audio system, after a quiet spell. An output that cannot be opened, or
+// that is lost, is tried again by a later sound, at most once per retry spell.
 class WavePlayer {
 public:
-    // Finds the default audio output's format, with a buffer short enough to start a sound within about
-    // 25 ms. Without an audio device the player is silent: no message, no waiting.
+    using milliseconds = std::chrono::milliseconds;
     // `quietSpell`: how long the output stays open after the last sound was started.
-    explicit WavePlayer(std::chrono::milliseconds quietSpell = std::chrono::seconds(5));
+    explicit WavePlayer(milliseconds quietSpell = std::chrono::seconds(5),
+                        milliseconds retrySpell = std::chrono::seconds(1));
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
-    ~WavePlayer(); // stops playback and closes the output
+    ~WavePlayer(); // stops playback, closes the output and ends the player's thread
 
-    // False once the output could not be opened (it is first opened by the first sound); every
-    // later call is then silent.
-    bool hasOutput() const { return !outputMissing; }
-    // True while the output device is open (from a sound until a quiet spell after it).
-    bool isOpen() const { return device != 0; }
+    // False while the last try to open the output failed; true before the first try.
+    bool hasOutput() const { return !outputMissing.load(); }
+    // True while the output is open (from a sound until a quiet spell after it).
+    bool isOpen() const { return outputOpen.load(); }
     // The format sounds are prepared in: signed 16-bit at this rate and channel count.
     static int sampleRate();
     static int channels();
+    // Samples made ready by `prepare` take no more than this; a longer sound is unplayable.
+    static constexpr std::size_t LargestSound = 16 * 1024 * 1024;
 
     // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
     // output's format. Null when the image is not a whole, playable wave image.
     std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length) const;
 
-    // Starts the sound and returns at once, cutting off the sound playing; null only stops playback.
-    // Touches no file; while the output is open it allocates nothing. After a quiet spell it first opens
-    // the output again. The sound must live until it is stopped or replaced.
+    // Hands the sound over and returns at once, cutting off the sound playing; null only stops playback.
+    // Allocates nothing, touches no file and calls nothing of the audio system. The sound must live
+    // until it is stopped or replaced.
     void play(const WaveSound* sound);
     // Stops playback; once it returns, the audio thread reads no sound's samples.
     void stop();
-    // True while a sound is playing; the output is paused otherwise.
+    // True from `play` until the sound has ended, was replaced, or found no output.
     bool isPlaying() const;
     // The sound now playing, or null.
     const WaveSound* current() const;
+    // Waits until the player's thread has dealt with every sound handed over so far, for at most
+    // `timeout`; false when it had not. For tests and measurements.
+    bool settle(milliseconds timeout = std::chrono::seconds(10)) const;
+    // The audio system's driver while the output is open ("pulseaudio", "pipewire", "alsa", ...).
+    std::string driver() const;
 
 private:
     static void fillBuffer(void* player, std::uint8_t* buffer, int length);
-    bool openDevice();
-    void closeWhenQuiet();
+    void run();
+    void serve();
+    bool openOutput();
+    void closeOutput();
+    void dropRequest();
 
-    std::uint32_t device = 0;
-    bool audioStarted = false;
-    bool outputMissing = false;
-    std::unique_ptr<QTimer> quietCheck; // none without a Qt event loop: the output then stays open
-    std::chrono::milliseconds quietSpell;
-    std::chrono::steady_clock::time_point lastStart;
-    // Shared with the audio thread; changed only under the device's lock.
+    const milliseconds quietSpell;
+    const milliseconds retrySpell;
+    std::string appName;
+
+    // Handed from the game's thread to the audio thread without a lock: `sequence` is odd while
+    // `requested` is being changed, and grows by two with each sound handed over.
+    std::atomic<std::uint32_t> sequence{0};
+    std::atomic<const WaveSound*> requested{nullptr};
+    std::atomic<std::uint32_t> finished{0}; // the sequence of the last sound that ended or was dropped
+    std::atomic<bool> filling{false};       // the audio thread is inside fillBuffer
+    std::atomic<std::int64_t> lastPlay{0};  // steady clock, nanoseconds
+    // The audio thread's own.
     const WaveSound* playing = nullptr;
     std::size_t position = 0;
+    std::uint32_t seen = 0;
+
+    // The player's thread: woken by each sound handed over.
+    mutable std::mutex lock;
+    mutable std::condition_variable wake;
+    mutable std::condition_variable served;
+    std::uint64_t requests = 0;
+    std::uint64_t handled = 0;
+    bool quitting = false;
+    std::string driverName;
+    // The player's thread's own, read elsewhere only through the atomics.
+    const WaveOutputApi* output = nullptr;
+    std::uint32_t device = 0;
+    std::chrono::steady_clock::time_point failedAt;
+    bool failedOnce = false;
+    std::atomic<bool> outputOpen{false};
+    std::atomic<bool> outputMissing{false};
+    std::thread worker;
 };

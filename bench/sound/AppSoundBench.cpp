@@ -1,12 +1,12 @@
 // The sound player's costs: starting an effect (target: under 5 µs, no allocation) and reading the four
 // effects at start (target: under 5 ms), on the effects the build synthesises.
 //
-// The output is SDL's dummy driver unless SDL_AUDIODRIVER names another; StartOnTheDefaultDrivers lets
-// SDL pick as the game does, which on a machine without sound measures the cost of finding none.
+// The output is SDL's dummy driver unless SDL_AUDIODRIVER names another; FirstSoundOnTheDefaultDrivers
+// lets SDL pick as the game does, which on a machine without sound measures the cost of finding none.
+// The figures on real sound servers come from bench/sound/servers.
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
-#include <SDL.h>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,18 +26,19 @@ const QString EffectsFolder = QStringLiteral(VORNIDEL_SOUND_FOLDER "/");
 thread_local bool countAllocations = false;
 long allocations = 0;
 
-const char* OutputName(const AppSound& sound) {
+std::string OutputName(const AppSound& sound) {
     if (!sound.output.hasOutput()) {
         return "no audio device";
     }
-    const char* driver = SDL_GetCurrentAudioDriver();
-    return driver != nullptr ? driver : "output not opened yet";
+    const std::string driver = sound.output.driver();
+    return driver.empty() ? "output not opened yet" : driver;
 }
 
 void Play(benchmark::State& state) {
     AppSound sound(EffectsFolder);
-    // The first sound opens the output; what is measured is playing once it is open.
+    // The first sound opens the output, on the player's thread; what is measured is playing once it is open.
     sound.Play(seTitle);
+    sound.output.settle();
     if (!sound.output.hasOutput()) {
         state.SkipWithError("no audio output");
         return;
@@ -69,7 +70,7 @@ void StartAndLoadTheFourEffects(benchmark::State& state) {
         benchmark::DoNotOptimize(sound->sounds[seGameOver].get());
         state.PauseTiming();
         state.SetLabel(OutputName(*sound));
-        sound.reset(); // closing waits for the audio thread's last buffer: not part of the start
+        sound.reset(); // nothing was played, so nothing is open: this only ends the player's thread
         state.ResumeTiming();
     }
 }
@@ -93,11 +94,17 @@ void PrepareTheFourEffects(benchmark::State& state) {
 }
 BENCHMARK(PrepareTheFourEffects)->Unit(benchmark::kMillisecond);
 
-void StartOnTheDefaultDrivers(benchmark::State& state) {
+// Everything the first sound costs, on the player's thread: loading SDL (once), starting its audio and
+// opening the output, or finding none.
+void FirstSoundOnTheDefaultDrivers(benchmark::State& state) {
     const QByteArray told = qgetenv("SDL_AUDIODRIVER");
     qunsetenv("SDL_AUDIODRIVER");
     for (auto _ : state) {
+        state.PauseTiming();
         auto sound = std::make_unique<AppSound>(EffectsFolder);
+        state.ResumeTiming();
+        sound->Play(seTitle);
+        sound->output.settle();
         state.PauseTiming();
         state.SetLabel(OutputName(*sound));
         sound.reset();
@@ -105,7 +112,7 @@ void StartOnTheDefaultDrivers(benchmark::State& state) {
     }
     qputenv("SDL_AUDIODRIVER", told);
 }
-BENCHMARK(StartOnTheDefaultDrivers)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(FirstSoundOnTheDefaultDrivers)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

@@ -51,6 +51,7 @@ make_game_folder() {
     cp "$GAME" "$GAME_DIR/vornidel"
     local src
     src=$(dirname "$GAME")
+    [ -d "$src/lib" ] && cp -r "$src/lib" "$GAME_DIR/"
     [ -d "$src/sound" ] && cp -r "$src/sound" "$GAME_DIR/"
     [ -d "$src/help" ] && cp -r "$src/help" "$GAME_DIR/"
     return 0

@@ -20,7 +20,7 @@ namespace wave {
 // Shipped by alsa-utils: mono 16-bit PCM at 48 kHz.
 inline const char* const AlsaSample = "/usr/share/sounds/alsa/Front_Center.wav";
 
-enum class Encoding { Unsigned8, Signed16, Signed24, Float32 };
+enum class Encoding { Unsigned8, Signed16, Signed24, Signed32, Float32 };
 
 struct Format {
     Encoding encoding = Encoding::Signed16;
@@ -54,6 +54,9 @@ inline std::string Image(const std::vector<std::int16_t>& samples, const Format&
                 break;
             case Encoding::Signed24:
                 PutLittleEndian(data, static_cast<std::uint32_t>(sample) << 8, 3);
+                break;
+            case Encoding::Signed32:
+                PutLittleEndian(data, static_cast<std::uint32_t>(sample) << 16, 4);
                 break;
             case Encoding::Float32: {
                 const float value = static_cast<float>(sample) / 32768.0f;

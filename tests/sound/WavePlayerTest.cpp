@@ -1,8 +1,8 @@
-// The wave player over SDL audio: decoding in advance, resting while silent, and living without a device.
+// The wave player: decoding in advance, its own thread for the output, resting while silent, living
+// without a device and finding one again.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -44,6 +44,7 @@ const FormatCase FormatCases[] = {
     {"Signed16Mono", {wave::Encoding::Signed16, 1, 48000}, 0},
     {"Unsigned8", {wave::Encoding::Unsigned8, 1, 48000}, 256},
     {"Signed24", {wave::Encoding::Signed24, 1, 48000}, 0},
+    {"Signed32", {wave::Encoding::Signed32, 1, 48000}, 0},
     {"Float32", {wave::Encoding::Float32, 1, 48000}, 1},
     {"Stereo", {wave::Encoding::Signed16, 2, 48000}, 1},
     {"Rate8000", {wave::Encoding::Signed16, 1, 8000}, -1},
@@ -66,7 +67,7 @@ TEST_P(WaveFormats, AreConvertedToTheOutputWholeAndUnchanged) {
 
     const auto sound = Prepare(player, wave::Image(original, GetParam().format));
     ASSERT_NE(sound, nullptr);
-    // SDL's converter rounds a changed rate's length down to whole frames; no more than that is lost.
+    // A changed rate's length is rounded to whole frames; no more than that is lost.
     const double exactFrames = static_cast<double>(original.size()) * 48000.0 / GetParam().format.rate;
     EXPECT_NEAR(static_cast<double>(sound->frameCount()), exactFrames, 2.0);
     EXPECT_EQ(sound->byteCount(), sound->frameCount() * 2);
@@ -85,8 +86,11 @@ INSTANTIATE_TEST_SUITE_P(Formats, WaveFormats, ::testing::ValuesIn(FormatCases),
                          [](const auto& format) { return std::string(format.param.name); });
 
 TEST(WavePlayer, LeavesTheStopSignalsToTheProgram) {
-    const WavePlayer player;
-    ASSERT_TRUE(player.hasOutput());
+    WavePlayer player;
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    ASSERT_TRUE(player.isOpen()) << "the audio system is started with the first sound";
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction action {};
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
@@ -126,6 +130,7 @@ TEST_F(NoAudioDevice, ThePlayerIsSilentAndEveryCallIsHarmless) {
     const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
     ASSERT_NE(sound, nullptr) << "sounds are prepared before any output is looked for";
     player.play(sound.get());
+    ASSERT_TRUE(player.settle());
     EXPECT_FALSE(player.hasOutput()) << "the first sound finds out there is no output";
     EXPECT_FALSE(player.isOpen());
     player.play(sound.get());
@@ -147,19 +152,61 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
         EXPECT_NE(sound.sounds[effect], nullptr);
         sound.Play(effect);
     }
+    ASSERT_TRUE(sound.output.settle());
     EXPECT_FALSE(sound.output.isPlaying());
+}
+
+// An output that could not be opened is tried again by a later sound, but not before the retry spell:
+// a server started, or a headset plugged in, after the game is heard without a restart.
+TEST_F(NoAudioDevice, TheOutputIsTriedAgainAfterTheRetrySpell) {
+    WavePlayer player(std::chrono::seconds(5), std::chrono::milliseconds(400));
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(4800, 100, 50)));
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    ASSERT_FALSE(player.hasOutput());
+    EXPECT_FALSE(player.isPlaying()) << "a sound without an output is dropped";
+
+    qputenv("SDL_AUDIODRIVER", "dummy"); // the output appears
+    const auto failed = std::chrono::steady_clock::now();
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    if (std::chrono::steady_clock::now() - failed < std::chrono::milliseconds(300)) {
+        EXPECT_FALSE(player.hasOutput()) << "tried again within the retry spell";
+        EXPECT_FALSE(player.isOpen());
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(450));
+    player.play(sound.get());
+    EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(player.settle());
+    EXPECT_TRUE(player.hasOutput());
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_EQ(player.driver(), "dummy");
+}
+
+// The limit is on the samples made ready, not on the file: 8-bit samples at 8 kHz grow twelvefold.
+TEST(WavePlayer, ASoundWhoseReadySamplesWouldPassTheLimitIsUnplayable) {
+    const WavePlayer player;
+    const std::size_t largestFrames = WavePlayer::LargestSound / 2;
+    const wave::Format small{wave::Encoding::Unsigned8, 1, 8000};
+    for (const auto& [frames, playable] :
+         {std::pair{largestFrames / 6, true}, {largestFrames / 6 + 1, false}}) {
+        SCOPED_TRACE(frames);
+        const std::string image = wave::Image(std::vector<std::int16_t>(frames, 256), small);
+        ASSERT_LT(image.size(), LargestWaveFile / 10);
+        const auto sound = Prepare(player, image);
+        EXPECT_EQ(sound != nullptr, playable);
+        if (sound != nullptr) {
+            EXPECT_LE(sound->byteCount(), WavePlayer::LargestSound);
+        }
+    }
 }
 
 } // namespace
 
-// An open output keeps SDL's audio thread busy even while paused, so the player closes it when quiet.
+// An open output keeps the audio system's thread busy, so the player closes it when quiet; the player's
+// own thread does that, with no event loop of the program's.
 TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
-    int argc = 1;
-    char name[] = "wave_player";
-    char* argv[] = {name, nullptr};
-    const QCoreApplication loop(argc, argv);
     WavePlayer player(std::chrono::milliseconds(300));
-    ASSERT_TRUE(player.hasOutput());
     EXPECT_FALSE(player.isOpen()) << "nothing plays at start, so nothing is open";
     const auto sound = Prepare(
         player, wave::Image(std::vector<std::int16_t>(480, 1000), {wave::Encoding::Signed16, 1, 48000}));
@@ -167,12 +214,14 @@ TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
 
     for (int round = 0; round < 2; ++round) {
         player.play(sound.get());
-        EXPECT_TRUE(player.isOpen());
         EXPECT_TRUE(player.isPlaying());
+        ASSERT_TRUE(player.settle());
+        EXPECT_TRUE(player.isOpen());
+        EXPECT_TRUE(player.hasOutput());
         QElapsedTimer waited;
         waited.start();
         while (player.isOpen() && waited.elapsed() < 5000) {
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         EXPECT_FALSE(player.isOpen()) << "round " << round;
         EXPECT_GE(waited.elapsed(), 250) << "closed before the quiet spell was over";

@@ -1,0 +1,19 @@
+// WaveDecoder: reads a RIFF WAVE image and converts its samples to the output's format (signed 16-bit,
+// one channel, one rate). Our own, so that the effects are checked and made ready at start without
+// loading the audio library.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct DecodedWave {
+    std::unique_ptr<std::int16_t[]> samples;
+    std::size_t frames = 0;
+};
+
+// Reads 8-, 16-, 24- or 32-bit PCM or 32- or 64-bit float, at any rate, in one or more channels (mixed
+// down to one), reading no byte beyond `length`. An image that is not whole and playable, or whose
+// converted samples would take more than `largestBytes`, gives no frames and allocates nothing.
+DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int outputRate,
+                       std::size_t largestBytes);

@@ -1,0 +1,36 @@
+// WaveOutput: what the wave player needs of an audio system, behind one entry point of a library that is
+// loaded only when the first sound is wanted. The game's executable does not link the audio system, so
+// starting the game never pays for loading it.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+
+// Runs on the audio system's own thread: fills `length` bytes of signed 16-bit samples.
+using WaveFillFunction = void (*)(void* user, std::uint8_t* buffer, int length);
+
+struct WaveOutputApi {
+    // Starts the audio system; false when there is none. Every successful start is ended by `end`.
+    bool (*start)(const char* appName);
+    void (*end)();
+    // Opens the default output, running at once, as signed 16-bit samples; 0 when it cannot be opened.
+    std::uint32_t (*open)(int rate, int channels, int bufferFrames, WaveFillFunction fill, void* user);
+    // True once an open output has been lost: its server ended or its device went away.
+    bool (*lost)(std::uint32_t output);
+    void (*close)(std::uint32_t output);
+    // The name of the driver the audio system took, or null when it is not started.
+    const char* (*driver)();
+    // Frees what the audio system keeps for the calling thread, which is about to end.
+    void (*leaveThread)();
+};
+
+using WaveOutputEntryFunction = const WaveOutputApi* (*)();
+
+} // extern "C"
+
+// The library's file, in the "lib/" folder beside the executable, and its one entry point. A folder of its
+// own keeps the library out of the places the system's library cache looks at.
+inline constexpr const char* WaveOutputFolder = "lib";
+inline constexpr const char* WaveOutputLibrary = "libvornidel_sdl_output.so";
+inline constexpr const char* WaveOutputEntry = "VornidelWaveOutput";
