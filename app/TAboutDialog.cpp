@@ -54,7 +54,9 @@ TAboutDialog::TAboutDialog(QWidget* owner, double scale)
     const QPixmap picture = applicationIconPicture();
     MessageImage->setPixmap(picture);
     // The picture keeps its own size; only its place follows the screen.
-    MessageImage->setGeometry(Scaled(24, scale), Scaled(64, scale), picture.width(), picture.height());
+    // The picture holds device pixels; on a dense screen it has more of them than the place it fills.
+    const QSize shown = picture.deviceIndependentSize().toSize();
+    MessageImage->setGeometry(Scaled(24, scale), Scaled(64, scale), shown.width(), shown.height());
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setGeometry(Scaled(QRect(120, 170, 96, 32), scale));

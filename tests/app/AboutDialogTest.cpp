@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/TextFits.h"
 #include "app/AppInfo.h"
 #include "app/TAboutDialog.h"
 #include "display/CharacterImages.h"
@@ -70,9 +71,11 @@ TEST(AboutDialog, ShowsTheApplicationIconAtItsStandardSize) {
     TAboutDialog box(nullptr, 1.0);
     const QPixmap picture = box.MessageImage->pixmap();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), QSize(32, 32));
+    EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(32, 32));
+    // On a dense screen the same place holds the design enlarged by more whole units.
+    EXPECT_EQ(picture.width(), qRound(32 * picture.devicePixelRatio()));
     EXPECT_EQ(picture.toImage().convertToFormat(QImage::Format_ARGB32),
-              ApplicationIconImage(2).convertToFormat(QImage::Format_ARGB32));
+              ApplicationIconImage(picture.width() / 16).convertToFormat(QImage::Format_ARGB32));
     // The icon keeps its size on other screens; only its place follows the screen.
     TAboutDialog small(nullptr, 0.8);
     EXPECT_EQ(small.MessageImage->geometry(), QRect(19, 51, 32, 32));
@@ -94,6 +97,13 @@ TEST(AboutDialog, IsLaidOutAsDesignedAt120PixelsPerInch) {
     EXPECT_FALSE(box.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
 }
 
+TEST(AboutDialog, NoTextIsCutAt96120And144PixelsPerInch) {
+    for (const int pixelsPerInch : {96, 120, 144}) {
+        const TAboutDialog box(nullptr, pixelsPerInch / 120.0);
+        ExpectEveryTextFits(box, std::to_string(pixelsPerInch).c_str());
+    }
+}
+
 TEST(AboutDialog, TheIdentityLineWrapsInsideItsLabel) {
     for (double scale : {1.0, 0.8}) {
         TAboutDialog box(nullptr, scale);
@@ -112,10 +122,13 @@ TEST(AboutDialog, TheLabelCentresItsTextVertically) {
     TAboutDialog box(nullptr, 1.0);
     box.MessageLabel->setText(QStringLiteral("Vornidel"));
     box.show();
-    const auto [top, bottom] = inkRows(box.MessageLabel->grab().toImage());
+    const QImage drawn = box.MessageLabel->grab().toImage();
+    const auto [top, bottom] = inkRows(drawn);
     ASSERT_GE(top, 0) << "no text drawn";
-    const int spaceAbove = top;
-    const int spaceBelow = box.MessageLabel->height() - 1 - bottom;
+    // The picture is in device pixels, the label's height in the design's.
+    const double density = drawn.devicePixelRatio();
+    const int spaceAbove = qRound(top / density);
+    const int spaceBelow = box.MessageLabel->height() - qRound((bottom + 1) / density);
     EXPECT_LE(std::abs(spaceAbove - spaceBelow), QFontMetrics(box.MessageLabel->font()).descent() + 2);
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "support/TextFits.h"
 #include "platform/MessageBox.h"
 #include "settings/TOptionDialog.h"
 
@@ -318,6 +319,13 @@ TEST(OptionDialogScaling, KeepsItsProportionsAndAlignmentsOnOtherScreens) {
             EXPECT_EQ(box->geometry().left(), dialog.Sound_ChkBox->geometry().left()) << c.pixelsPerInch;
             EXPECT_EQ(box->geometry().right(), dialog.Speed_Label2->geometry().right()) << c.pixelsPerInch;
         }
+    }
+}
+
+TEST(OptionDialogScaling, NoTextIsCutAt96120And144PixelsPerInch) {
+    for (const int pixelsPerInch : {96, 120, 144}) {
+        const TOptionDialog dialog(nullptr, pixelsPerInch / 120.0);
+        ExpectEveryTextFits(dialog, std::to_string(pixelsPerInch).c_str());
     }
 }
 
