@@ -1,5 +1,4 @@
 // Applying the options, and the settings file.
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -22,7 +21,7 @@ void TSys::ApplyOptions(const AppSystemOption& o) {
 }
 
 void TSys::LoadSettings() {
-    IniFile file(QFile::encodeName(SettingsPath).toStdString());
+    IniFile file(SettingsFiles.path, SettingsFiles.defaultsPath);
     try {
         AppSystemOption r;
         r.speed = file.ReadInteger("system", "speed", r.speed);
@@ -58,7 +57,7 @@ void TSys::LoadSettings() {
 }
 
 void TSys::SaveSettings() {
-    IniFile file(QFile::encodeName(SettingsPath).toStdString());
+    IniFile file(SettingsFiles.path, SettingsFiles.defaultsPath);
     try {
         file.WriteInteger("system", "speed", options.speed);
         file.WriteBool("system", "sound", options.sound);
