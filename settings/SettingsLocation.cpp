@@ -39,7 +39,7 @@ SettingsLocation ChooseSettingsLocation(const std::string& gameFolder, const cha
     if (isAbsolute(xdgConfigHome)) {
         configHome = xdgConfigHome;
     } else if (isAbsolute(home) && isFolder(home)) {
-        // A home that does not exist is never made: its configuration folder could only land elsewhere.
+        // A home that does not exist (as /nonexistent for system users) is not made for the settings.
         configHome = join(home, ".config");
     } else {
         return {beside, {}};
