@@ -1,6 +1,7 @@
 // AppInfo: the identity strings and the paths that are fixed once at start.
 #include "app/AppInfo.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 const AppInfoStrings AppInfo{
@@ -11,11 +12,13 @@ const AppInfoStrings AppInfo{
 
 QString ProgramFolder;
 QString SettingsPath;
+SettingsLocation SettingsFiles;
 QString HelpPath;
 
 void InitProgramPaths(const QString& folder) {
     ProgramFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    SettingsPath = ProgramFolder + QStringLiteral("settings.ini");
+    SettingsFiles = ChooseSettingsLocation(QFile::encodeName(ProgramFolder).toStdString());
+    SettingsPath = QFile::decodeName(SettingsFiles.path.c_str());
     HelpPath = ProgramFolder + QStringLiteral("help/index.html");
 }
 

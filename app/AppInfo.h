@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "settings/SettingsLocation.h"
+
 struct AppInfoStrings {
     QString title;
     QString platform;
@@ -15,10 +17,12 @@ extern const AppInfoStrings AppInfo;
 
 // The running executable's real folder, with a trailing "/"; never the working directory.
 extern QString ProgramFolder;
-extern QString SettingsPath;
+extern QString SettingsPath; // the settings file written: beside the executable or the player's own
+extern SettingsLocation SettingsFiles;
 extern QString HelpPath;
 
-// Fixes ProgramFolder, SettingsPath and HelpPath from a folder (with or without a trailing "/").
+// Fixes ProgramFolder, SettingsFiles, SettingsPath and HelpPath from a folder (with or without a trailing
+// "/") and the environment.
 void InitProgramPaths(const QString& folder);
 // The folder of /proc/self/exe, links resolved, with a trailing "/".
 QString RunningExecutableFolder();

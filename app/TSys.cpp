@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -189,7 +188,7 @@ void TSys::LoadSettings() {
     const int cx = screen.left() + (screen.width() - frame.width()) / 2;
     const int cy = screen.top() + (screen.height() - frame.height()) / 2;
 
-    const StoredSettings stored = LoadSettingsFile(QFile::encodeName(SettingsPath).toStdString(), cx, cy);
+    const StoredSettings stored = LoadSettingsFile(SettingsFiles, cx, cy);
     ApplyOptions(stored.options);
     game->player.highScore = stored.highScore;
     move(stored.left, stored.top);
@@ -202,7 +201,7 @@ void TSys::SaveSettings() {
     const QPoint position = frameGeometry().topLeft();
     stored.left = position.x();
     stored.top = position.y();
-    SaveSettingsFile(QFile::encodeName(SettingsPath).toStdString(), stored);
+    SaveSettingsFile(SettingsFiles, stored);
 }
 
 void TSys::keyPressEvent(QKeyEvent* event) {

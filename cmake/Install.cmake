@@ -1,9 +1,10 @@
 # Installing: the game folder as the game expects it (executable, sound/ and help/ side by side), a
 # launcher on bin/, the desktop entry, the icons and the AppStream metadata; and a Debian package.
 #
-# The game writes settings.ini beside its executable, so the folder is kept whole rather than spread over
-# the usual bin/ and share/ places: under a user's own prefix the settings persist, under /usr they
-# cannot be written and the game runs with its defaults.
+# The game reads settings.ini beside its executable, so the folder is kept whole rather than spread over
+# the usual bin/ and share/ places: under a user's own prefix the settings are written there; under /usr,
+# where players cannot write, the file there (if any) holds the defaults and each player's settings go
+# to ~/.config/vornidel/settings.ini.
 
 set(VORNIDEL_APP_ID io.github.vornidel.Vornidel)
 set(VORNIDEL_GAME_DIR lib/vornidel CACHE STRING "Folder, under the prefix, that holds the game with its files")
@@ -52,8 +53,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small arcade game on a wrap-around board"
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "A marker walks a 16 x 16 board that wraps around at its edges and eats targets\n"
     "dealt one in every row and column; every eaten target becomes a deadly cell.\n"
-    "The game keeps its settings beside its executable, which a system-wide install\n"
-    "cannot write, so there it starts with its defaults each time.")
+    "Each player's options and best score are kept in\n"
+    "~/.config/vornidel/settings.ini.")
 set(CPACK_PACKAGE_CONTACT "The Vornidel developers")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

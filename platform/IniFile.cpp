@@ -88,9 +88,43 @@ bool writeWhole(int fd, const std::string& text) {
     return true;
 }
 
+// Makes folder and any missing folders above it, private to the player as settings are.
+void makeFolders(const std::string& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST) {
+        return;
+    }
+    if (errno != ENOENT || folder == folderOf(folder)) {
+        throw failure("Cannot create", folder, errno);
+    }
+    makeFolders(folderOf(folder));
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw failure("Cannot create", folder, errno);
+    }
+}
+
 } // namespace
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+
+IniFile::IniFile(std::string path, std::string defaultsPath)
+    : path_(std::move(path)), defaultsPath_(std::move(defaultsPath)) {}
+
+bool IniFile::CanWrite(const std::string& path) {
+    std::string real = path;
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+        real = resolved;
+        std::free(resolved);
+    }
+    const std::string folder = folderOf(real);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || isReadOnly(info, folder)) {
+        return false;
+    }
+    if (::lstat(real.c_str(), &info) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(info.st_mode) && !isReadOnly(info, real);
+}
 
 const IniText& IniFile::text() {
     if (text_) {
@@ -110,6 +144,10 @@ const IniText& IniFile::text() {
         exists_ = errno != ENOENT && errno != ENOTDIR;
         unreadable_ = exists_;
         content.clear();
+        // No copy of the player's own yet: the defaults stand in, and the first save starts from them.
+        if (!exists_ && !defaultsPath_.empty() && !readWhole(defaultsPath_, content)) {
+            content.clear();
+        }
     }
     text_.emplace(std::move(content));
     return *text_;
@@ -140,10 +178,17 @@ void IniFile::ensureWritable() {
     if (unreadable_) {
         throw PlatformError("Cannot read " + path_ + ", so it is not replaced");
     }
-    const std::string folder = folderOf(path_);
+    // A player's copy may lack its folder; the nearest folder that exists must then take new ones.
+    std::string folder = folderOf(path_);
     struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0) {
-        throw failure("Cannot write into", folder, errno);
+    while (::stat(folder.c_str(), &info) != 0) {
+        if (defaultsPath_.empty() || errno != ENOENT || folder == folderOf(folder)) {
+            throw failure("Cannot write into", folder, errno);
+        }
+        folder = folderOf(folder);
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        throw failure("Cannot write into", folder, ENOTDIR);
     }
     if (isReadOnly(info, folder)) {
         throw failure("Cannot write into", folder, EACCES);
@@ -162,6 +207,9 @@ void IniFile::UpdateFile() {
     const bool keepMode = exists_ && ::stat(path_.c_str(), &old) == 0;
 
     const std::string folder = folderOf(path_);
+    if (!defaultsPath_.empty()) {
+        makeFolders(folder);
+    }
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {

@@ -4,9 +4,10 @@
 #include "platform/IniFile.h"
 #include "platform/PlatformError.h"
 
-StoredSettings LoadSettingsFile(const std::string& path, std::int32_t centreLeft, std::int32_t centreTop) {
+StoredSettings LoadSettingsFile(const SettingsLocation& location, std::int32_t centreLeft,
+                                std::int32_t centreTop) {
     StoredSettings s;
-    IniFile file(path);
+    IniFile file(location.path, location.defaultsPath);
     try {
         AppSystemOption& r = s.options;
         r.speed = file.ReadInteger("system", "speed", r.speed);
@@ -30,8 +31,8 @@ StoredSettings LoadSettingsFile(const std::string& path, std::int32_t centreLeft
     return s;
 }
 
-void SaveSettingsFile(const std::string& path, const StoredSettings& s) {
-    IniFile file(path);
+void SaveSettingsFile(const SettingsLocation& location, const StoredSettings& s) {
+    IniFile file(location.path, location.defaultsPath);
     try {
         file.WriteInteger("system", "speed", s.options.speed);
         file.WriteBool("system", "sound", s.options.sound);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/AppSystemOption.h"
+#include "settings/SettingsLocation.h"
 
 struct StoredSettings {
     AppSystemOption options;
@@ -14,11 +15,12 @@ struct StoredSettings {
     std::int32_t top = 0;
 };
 
-// Reads the file at `path`. A best score only when the highscore option is on, else 0; the stored
-// position only when the windowPosition option is on, else (centreLeft, centreTop). A missing or
+// Reads the settings where `location` says. A best score only when the highscore option is on, else 0; the
+// stored position only when the windowPosition option is on, else (centreLeft, centreTop). A missing or
 // unreadable file gives the defaults.
-StoredSettings LoadSettingsFile(const std::string& path, std::int32_t centreLeft, std::int32_t centreTop);
+StoredSettings LoadSettingsFile(const SettingsLocation& location, std::int32_t centreLeft,
+                                std::int32_t centreTop);
 
 // Writes the options, and the best score and the position each only while its option is on, so that
 // switching an option on again finds the value it kept. A file that cannot be written is left as it was.
-void SaveSettingsFile(const std::string& path, const StoredSettings& settings);
+void SaveSettingsFile(const SettingsLocation& location, const StoredSettings& settings);

@@ -9,11 +9,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "support/TextFits.h"
 #include "app/AppInfo.h"
 #include "app/TAboutDialog.h"
 #include "display/CharacterImages.h"
 #include "platform/MessageBox.h"
+#include "support/TextFits.h"
 
 // Failures show texts as text.
 void PrintTo(const QString& text, std::ostream* out) {

@@ -20,11 +20,15 @@ fail() {
 # Starts Xvfb on a display it picks itself and exports DISPLAY. Xvfb claims the number and reports it
 # once it accepts clients, so two tests starting at once never share (or fight over) one server; a
 # server that does not answer on its number is ended and another one started.
+# Without -noreset the server resets whenever its last client leaves, and a client connecting just then
+# is refused: the game, started while wait_window's xdotool comes and goes, would now and then die
+# with "could not connect to display".
 start_display() {
     local report pid attempt
     for attempt in 1 2 3; do
         report=$(mktemp)
-        Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp 3>"$report" >/dev/null 2>&1 &
+        Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$report" \
+            >/dev/null 2>&1 &
         pid=$!
         E2E_PIDS+=("$pid")
         for _ in $(seq 100); do

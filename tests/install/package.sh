@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package, installed with dpkg into a scratch root: its control fields, every file in its
 # place, icons that are whole-unit enlargements of one design, valid desktop metadata, a launcher that
-# starts the game from its own folder, and a removal that leaves nothing of the package behind.
+# starts the game from its own folder for an ordinary player, who gets an own settings file, and a
+# removal that leaves nothing of the package behind and the player's file alone.
 # Needs: CPACK_CONFIG (the build's CPackConfig.cmake), CPACK (the cpack program), VERSION, APP_ID.
 source "$(dirname "$0")/../e2e/lib.sh"
 
@@ -84,10 +85,23 @@ grep -q "<release version=\"$VERSION\"" "$metainfo" || fail "the metainfo lacks 
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $APP_ID.desktop"
 
-# Started through the launcher from elsewhere, the game finds its own folder: it writes its settings there.
+# Started through the launcher from elsewhere by an ordinary player (nobody, with a home of its own),
+# the game finds its own folder, takes the administrator's settings there as defaults, and keeps the
+# player's options and best score under that home; the installed folder cannot be written and is not.
+printf '; set by the administrator\n[system]\nspeed=250\n' >"$root/$game/settings.ini"
+installed=$(cd "$root" && find usr -printf '%p %m %s\n' | sort)
+player=65534
+player_home=$E2E_DIR/player-home
+player_runtime=$E2E_DIR/player-runtime
+mkdir -p "$player_home" "$player_runtime"
+chown "$player:$player" "$player_home" "$player_runtime"
+chmod 700 "$player_runtime"
+chmod 755 "$E2E_DIR"
 start_display
 cd /
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} SDL_AUDIODRIVER=dummy "$root/usr/bin/vornidel" &
+setpriv --reuid=$player --regid=$player --clear-groups env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
+    HOME="$player_home" XDG_RUNTIME_DIR="$player_runtime" ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
+    SDL_AUDIODRIVER=dummy "$root/usr/bin/vornidel" &
 pid=$!
 E2E_PIDS+=("$pid")
 wait_window Vornidel >/dev/null
@@ -95,10 +109,19 @@ kill -TERM "$pid"
 code=0
 wait "$pid" || code=$?
 [ "$code" = 0 ] || fail "the game ended with code $code"
-[ -f "$root/$game/settings.ini" ] || fail "no settings.ini beside the installed executable"
+players=$player_home/.config/vornidel/settings.ini
+[ -f "$players" ] || fail "no settings file under the player's home: $(find "$E2E_DIR" -name settings.ini)"
+[ "$(stat -c %u "$players")" = "$player" ] || fail "the player's file does not belong to the player"
+[ "$(head -n 1 "$players")" = "; set by the administrator" ] && grep -qx 'speed=250' "$players" ||
+    fail "the player's file does not start from the installed folder's settings: $(cat "$players")"
+grep -qx 'highscore=0' "$players" || fail "the player's file lacks the best score: $(cat "$players")"
+[ "$(cd "$root" && find usr -printf '%p %m %s\n' | sort)" = "$installed" ] || fail "the installed tree changed"
+saved=$(cat "$players")
 
-# Removal takes every file of the package; only the settings the game wrote stay.
+# Removal takes every file of the package; the administrator's file, which it does not own, and the
+# player's file stay.
 dpkg --root="$root" -r vornidel >"$E2E_DIR/dpkg.log" 2>&1 || fail "dpkg -r failed: $(cat "$E2E_DIR/dpkg.log")"
 left=$(cd "$root" && find usr -type f)
 [ "$left" = "$game/settings.ini" ] || fail "left after removal: $left"
+[ "$(cat "$players" 2>/dev/null)" = "$saved" ] || fail "removal touched the player's file"
 echo "package ok"

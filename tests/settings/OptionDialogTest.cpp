@@ -10,9 +10,9 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "support/TextFits.h"
 #include "platform/MessageBox.h"
 #include "settings/TOptionDialog.h"
+#include "support/TextFits.h"
 
 // Failures show texts as text.
 void PrintTo(const QString& text, std::ostream* out) {
