@@ -1,7 +1,9 @@
-// What a tick costs the renderer: three dirty cells and a status line; and a whole-board redraw.
+// What a tick costs the renderer: three dirty cells and a status line; and a whole-board redraw; each
+// at one and at two device pixels per design pixel.
 #include <benchmark/benchmark.h>
 
 #include "app/TSys.h"
+#include "display/Renderer.h"
 #include <string>
 
 #include "game/AppPattern.h"
@@ -20,6 +22,7 @@ struct Form {
 void FlushThreeCellsAndShowStatus(benchmark::State& state) {
     Form f;
     f.form.game->options.characters = state.range(0) != 0;
+    f.form.renderer->SetScale(static_cast<int>(state.range(1)));
     int score = 0;
     for (auto _ : state) {
         f.form.game->board.SetCell(1, 1, ckSpent);
@@ -29,15 +32,17 @@ void FlushThreeCellsAndShowStatus(benchmark::State& state) {
         f.form.ShowStatus("Score : " + std::to_string(++score));
     }
 }
-BENCHMARK(FlushThreeCellsAndShowStatus)->ArgName("characters")->Arg(1)->Arg(0);
+// At scale 2 every design pixel is a 2 x 2 block: a screen at 200 %.
+BENCHMARK(FlushThreeCellsAndShowStatus)->ArgNames({"characters", "scale"})->ArgsProduct({{1, 0}, {1, 2}});
 
 void RedrawBoard(benchmark::State& state) {
     Form f;
     f.form.game->options.characters = state.range(0) != 0;
+    f.form.renderer->SetScale(static_cast<int>(state.range(1)));
     for (auto _ : state) {
         f.form.RedrawBoard();
     }
 }
-BENCHMARK(RedrawBoard)->ArgName("characters")->Arg(1)->Arg(0);
+BENCHMARK(RedrawBoard)->ArgNames({"characters", "scale"})->ArgsProduct({{1, 0}, {1, 2}});
 
 } // namespace

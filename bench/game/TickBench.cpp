@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/TSys.h"
+#include "display/Renderer.h"
 #include "game/AppPattern.h"
 
 namespace {
@@ -19,17 +20,19 @@ void setUpWalk(TSys& form) {
 void PlainStep(benchmark::State& state) {
     TSys form;
     form.FormCreate();
+    form.renderer->SetScale(static_cast<int>(state.range(0)));
     setUpWalk(form);
     for (auto _ : state) {
         form.TimerTimer(); // wraps around the row forever over its own trail
     }
     form.FormDestroy();
 }
-BENCHMARK(PlainStep);
+BENCHMARK(PlainStep)->ArgName("scale")->Arg(1)->Arg(2);
 
 void HitThatEndsADeal(benchmark::State& state) {
     TSys form;
     form.FormCreate();
+    form.renderer->SetScale(static_cast<int>(state.range(0)));
     setUpWalk(form);
     for (auto _ : state) {
         state.PauseTiming();
@@ -48,6 +51,6 @@ void HitThatEndsADeal(benchmark::State& state) {
     }
     form.FormDestroy();
 }
-BENCHMARK(HitThatEndsADeal);
+BENCHMARK(HitThatEndsADeal)->ArgName("scale")->Arg(1)->Arg(2);
 
 } // namespace

@@ -61,9 +61,11 @@ make_game_folder() {
     return 0
 }
 
-# Starts the copied game in the background; GAME_PID is its process.
+# Starts the copied game in the background; GAME_PID is its process. GAME_ENV may hold more
+# NAME=value settings for it.
 start_game() {
-    ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0} SDL_AUDIODRIVER=dummy "$GAME_DIR/vornidel" &
+    env ${GAME_ENV[@]+"${GAME_ENV[@]}"} ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" SDL_AUDIODRIVER=dummy \
+        "$GAME_DIR/vornidel" &
     GAME_PID=$!
     E2E_PIDS+=("$GAME_PID")
 }
