@@ -18,13 +18,21 @@ void ClientArea::CopyRect(const QRect& rect) {
     if (copyObserver) {
         copyObserver(rect);
     }
-    update(rect);
+    // Painted at once rather than at the next turn of the event loop: a tick then costs one wake-up of
+    // the game's thread instead of two. Inside a paint, Qt allows only a later update.
+    if (painting) {
+        update(rect);
+    } else {
+        repaint(rect);
+    }
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
     if (onPaint) {
+        painting = true;
         QPainter window(this);
         onPaint(window);
+        painting = false;
     }
 }
 
