@@ -15,6 +15,7 @@
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
 #include "game/AppPattern.h"
+#include "platform/DisplaySession.h"
 #include "platform/VirtualKeys.h"
 #include "sound/AppSound.h"
 
@@ -132,7 +133,9 @@ void TSys::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSys::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    // A Wayland client is never told it was minimised: there, losing the keyboard stands in for it.
+    if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
+        (event->type() == QEvent::ActivationChange && !isActiveWindow() && OnNativeWayland())) {
         ApplicationMinimize();
     }
     QMainWindow::changeEvent(event);

@@ -6,11 +6,13 @@
 #include "app/TAboutDialog.h"
 #include "app/TSys.h"
 #include "display/CharacterImages.h"
+#include "platform/DisplaySession.h"
 #include "platform/PlatformError.h"
 #include "platform/TerminationSignals.h"
 #include "settings/TOptionDialog.h"
 
 int main(int argc, char** argv) {
+    ChooseSessionPlatform();
     // The playfield has a fixed pixel geometry: never let Qt scale it for the screen.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     InitProgramPaths(RunningExecutableFolder());
 
     Application application(argc, argv);
+    ForgetSessionPlatform();
     Application::setDesktopFileName(QStringLiteral("io.github.vornidel.Vornidel"));
     Application::setWindowIcon(ApplicationIcon());
     try {

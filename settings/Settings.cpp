@@ -6,6 +6,8 @@
 
 #include "app/AppInfo.h"
 #include "app/TSys.h"
+#include "platform/DisplaySession.h"
+#include "platform/FrameExtents.h"
 #include "platform/IniFile.h"
 #include "platform/PlatformError.h"
 #include "sound/AppSound.h"
@@ -35,7 +37,7 @@ void TSys::LoadSettings() {
         // Centred on the primary screen, even where it does not start at the desktop's origin; a
         // window larger than the screen gets a negative position, used as it is.
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QRect frame = frameGeometry();
+        const QSize frame = OuterSizeBeforeShow(*this);
         const int cx = screen.left() + (screen.width() - frame.width()) / 2;
         const int cy = screen.top() + (screen.height() - frame.height()) / 2;
 
@@ -45,7 +47,8 @@ void TSys::LoadSettings() {
         }
         std::int32_t left = cx;
         std::int32_t top = cy;
-        if (options.windowPosition) {
+        // A native Wayland window cannot be placed, nor its place read: the stored one is kept as is.
+        if (options.windowPosition && !OnNativeWayland()) {
             left = file.ReadInteger("value", "left", cx);
             top = file.ReadInteger("value", "top", cy);
         }
@@ -69,7 +72,7 @@ void TSys::SaveSettings() {
         if (options.highscore) {
             file.WriteInteger("value", "highscore", player.highScore);
         }
-        if (options.windowPosition) {
+        if (options.windowPosition && !OnNativeWayland()) {
             const QPoint position = frameGeometry().topLeft();
             file.WriteInteger("value", "left", position.x());
             file.WriteInteger("value", "top", position.y());
