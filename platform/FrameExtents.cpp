@@ -93,7 +93,11 @@ QSize OuterSizeBeforeShow(QWidget& window) {
         x11->connection() == nullptr || window.frameGeometry() != window.geometry()) {
         return known;
     }
-    const auto extents = askFrameExtents(x11->connection(), static_cast<xcb_window_t>(window.winId()));
+    // The question is put for a stand-in with the same flags and fixed size, since the frame depends on
+    // both: creating the window itself now would make Qt place it by its inside instead of its frame.
+    QWidget standIn(nullptr, window.windowFlags());
+    standIn.setFixedSize(known);
+    const auto extents = askFrameExtents(x11->connection(), static_cast<xcb_window_t>(standIn.winId()));
     if (!extents) {
         return known;
     }

@@ -8,5 +8,4 @@ class QWidget;
 // The outer size of a window that is not shown yet. Qt learns the frame only once the window is
 // mapped, so on X11 the window manager is asked for it beforehand (_NET_REQUEST_FRAME_EXTENTS), when
 // one runs that answers. Elsewhere, or without an answer, the window's size as Qt knows it.
-// On X11 this creates the native window.
 QSize OuterSizeBeforeShow(QWidget& window);
