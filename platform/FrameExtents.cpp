@@ -54,22 +54,16 @@ bool managerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) 
     return std::find(supported.begin(), supported.end(), request) != supported.end();
 }
 
-// left, right, top, bottom in device pixels, once the window manager has set them.
-std::optional<std::vector<std::uint32_t>> askFrameExtents(xcb_connection_t* c, xcb_window_t window) {
-    const ReplyPtr<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, window), nullptr),
-                                                &std::free);
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (!tree || request == XCB_ATOM_NONE || !managerAnswers(c, tree->root, request)) {
-        return std::nullopt;
-    }
+// left, right, top, bottom in device pixels, once the window manager has set them for window.
+std::optional<std::vector<std::uint32_t>> askFrameExtents(xcb_connection_t* c, xcb_window_t root,
+                                                          xcb_atom_t request, xcb_window_t window) {
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(c, 0, tree->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
@@ -78,7 +72,7 @@ std::optional<std::vector<std::uint32_t>> askFrameExtents(xcb_connection_t* c, x
         if (values.size() == 4) {
             return values;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } while (std::chrono::steady_clock::now() < deadline);
     return std::nullopt;
 }
@@ -93,11 +87,18 @@ QSize OuterSizeBeforeShow(QWidget& window) {
         x11->connection() == nullptr || window.frameGeometry() != window.geometry()) {
         return known;
     }
+    xcb_connection_t* c = x11->connection();
+    // The first screen's root: the one an X server of a desktop has.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !managerAnswers(c, root, request)) {
+        return known;
+    }
     // The question is put for a stand-in with the same flags and fixed size, since the frame depends on
     // both: creating the window itself now would make Qt place it by its inside instead of its frame.
     QWidget standIn(nullptr, window.windowFlags());
     standIn.setFixedSize(known);
-    const auto extents = askFrameExtents(x11->connection(), static_cast<xcb_window_t>(standIn.winId()));
+    const auto extents = askFrameExtents(c, root, request, static_cast<xcb_window_t>(standIn.winId()));
     if (!extents) {
         return known;
     }
