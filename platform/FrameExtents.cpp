@@ -21,19 +21,38 @@ constexpr auto AnswerWait = std::chrono::milliseconds(200);
 
 template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const ReplyPtr<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The names this asks about, interned in one round trip.
+struct Atoms {
+    xcb_atom_t request = XCB_ATOM_NONE;   // _NET_REQUEST_FRAME_EXTENTS
+    xcb_atom_t extents = XCB_ATOM_NONE;   // _NET_FRAME_EXTENTS
+    xcb_atom_t check = XCB_ATOM_NONE;     // _NET_SUPPORTING_WM_CHECK
+    xcb_atom_t supported = XCB_ATOM_NONE; // _NET_SUPPORTED
+};
+
+Atoms internAtoms(xcb_connection_t* c) {
+    const char* names[] = {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                           "_NET_SUPPORTED"};
+    xcb_intern_atom_cookie_t cookies[4];
+    for (int i = 0; i < 4; ++i) {
+        cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
+    }
+    xcb_atom_t found[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookies[i], nullptr),
+                                                      &std::free);
+        found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return {found[0], found[1], found[2], found[3]};
+}
+
+xcb_get_property_cookie_t askProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                      xcb_atom_t type) {
+    return xcb_get_property(c, 0, window, name, type, 0, 1024);
 }
 
 // The 32-bit values of a property, empty when it is not set.
-std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
-                                      xcb_atom_t type) {
-    const ReplyPtr<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr), &std::free);
+std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    const ReplyPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr), &std::free);
     if (!reply || reply->format != 32) {
         return {};
     }
@@ -43,32 +62,32 @@ std::vector<std::uint32_t> property32(xcb_connection_t* c, xcb_window_t window, 
 
 // True when a live window manager says it answers the request (a stale _NET_SUPPORTED left by one
 // that has gone would only make the game wait).
-bool managerAnswers(xcb_connection_t* c, xcb_window_t root, xcb_atom_t request) {
-    const xcb_atom_t check = atom(c, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> owner = property32(c, root, check, XCB_ATOM_WINDOW);
-    if (owner.empty() || property32(c, owner[0], check, XCB_ATOM_WINDOW) != owner) {
+bool managerAnswers(xcb_connection_t* c, xcb_window_t root, const Atoms& atoms) {
+    const auto ownerCookie = askProperty(c, root, atoms.check, XCB_ATOM_WINDOW);
+    const auto supportedCookie = askProperty(c, root, atoms.supported, XCB_ATOM_ATOM);
+    const std::vector<std::uint32_t> owner = property32(c, ownerCookie);
+    const std::vector<std::uint32_t> supported = property32(c, supportedCookie);
+    if (owner.empty() || std::find(supported.begin(), supported.end(), atoms.request) == supported.end()) {
         return false;
     }
-    const std::vector<std::uint32_t> supported =
-        property32(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
-    return std::find(supported.begin(), supported.end(), request) != supported.end();
+    return property32(c, askProperty(c, owner[0], atoms.check, XCB_ATOM_WINDOW)) == owner;
 }
 
 // left, right, top, bottom in device pixels, once the window manager has set them for window.
 std::optional<std::vector<std::uint32_t>> askFrameExtents(xcb_connection_t* c, xcb_window_t root,
-                                                          xcb_atom_t request, xcb_window_t window) {
-    const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+                                                          const Atoms& atoms, xcb_window_t window) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = request;
+    message.type = atoms.request;
     xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
     const auto deadline = std::chrono::steady_clock::now() + AnswerWait;
     do {
-        std::vector<std::uint32_t> values = property32(c, window, extents, XCB_ATOM_CARDINAL);
+        std::vector<std::uint32_t> values =
+            property32(c, askProperty(c, window, atoms.extents, XCB_ATOM_CARDINAL));
         if (values.size() == 4) {
             return values;
         }
@@ -90,15 +109,15 @@ QSize OuterSizeBeforeShow(QWidget& window) {
     xcb_connection_t* c = x11->connection();
     // The first screen's root: the one an X server of a desktop has.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    if (request == XCB_ATOM_NONE || !managerAnswers(c, root, request)) {
+    const Atoms atoms = internAtoms(c);
+    if (atoms.request == XCB_ATOM_NONE || !managerAnswers(c, root, atoms)) {
         return known;
     }
     // The question is put for a stand-in with the same flags and fixed size, since the frame depends on
     // both: creating the window itself now would make Qt place it by its inside instead of its frame.
     QWidget standIn(nullptr, window.windowFlags());
     standIn.setFixedSize(known);
-    const auto extents = askFrameExtents(c, root, request, static_cast<xcb_window_t>(standIn.winId()));
+    const auto extents = askFrameExtents(c, root, atoms, static_cast<xcb_window_t>(standIn.winId()));
     if (!extents) {
         return known;
     }

@@ -174,14 +174,14 @@ TEST_F(MenuCommands, HelpAsksFirstAndCancelOpensNothingButTheRunIsGone) {
 }
 
 TEST_F(MenuCommands, HelpOkHandsTheHelpPageToTheOpenerWithoutWaitingForIt) {
-    useOpener(QStringLiteral("sleep 0.3"));
+    useOpener(QStringLiteral("sleep 1; echo ended >>\"$0\""));
     answerMessageBox(QMessageBox::Ok);
     watchForErrorBox();
     form->MainMenu_HelpClick(form->MainMenu_Help_Help);
-    EXPECT_TRUE(opened().isEmpty()) << "the game waited for the opener";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened().isEmpty(); }, 10000));
-    EXPECT_EQ(opened(), QStringList{HelpPath});
-    QTest::qWait(800);
+    EXPECT_FALSE(opened().contains(QStringLiteral("ended"))) << "the game waited for the opener";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened().contains(QStringLiteral("ended")); }, 10000));
+    EXPECT_EQ(opened(), (QStringList{HelpPath, QStringLiteral("ended")}));
+    QTest::qWait(500);
     EXPECT_TRUE(errorCaption.isEmpty()) << "an error box after the opener ended well";
 }
 

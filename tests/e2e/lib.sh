@@ -61,7 +61,7 @@ start_weston() {
     trap 'weston_children; cleanup' EXIT
     for _ in $(seq 100); do
         kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(cat "$log")"
-        if [ -S "$runtime/$WAYLAND_DISPLAY" ] && grep -q 'launching' "$log"; then
+        if [ -S "$runtime/$WAYLAND_DISPLAY" ]; then
             if [ "${1:-}" != --xwayland ]; then
                 return 0
             fi
