@@ -58,7 +58,7 @@ start_weston() {
         --height=1024 "$@" >"$log" 2>&1 &
     WESTON_PID=$!
     E2E_PIDS=("$WESTON_PID" "${E2E_PIDS[@]}")
-    trap 'weston_children; cleanup' EXIT
+    trap 'stop_weston; cleanup' EXIT
     for _ in $(seq 100); do
         kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(cat "$log")"
         if [ -S "$runtime/$WAYLAND_DISPLAY" ]; then
@@ -77,11 +77,18 @@ start_weston() {
     fail "weston did not start: $(cat "$log")"
 }
 
-# Adds weston's children (its shell, keyboard and XWayland) to the processes ended on exit.
-weston_children() {
-    local pid
-    for pid in $(pgrep -P "$WESTON_PID" 2>/dev/null || true); do
-        E2E_PIDS+=("$pid")
+# Ends weston, then whatever of its children outlived it: weston starts its shell and keyboard again
+# when they end before it does.
+stop_weston() {
+    local children
+    children=$(pgrep -P "$WESTON_PID" 2>/dev/null || true)
+    kill "$WESTON_PID" 2>/dev/null || true
+    for _ in $(seq 30); do
+        kill -0 "$WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    for pid in $children; do
+        kill "$pid" 2>/dev/null || true
     done
 }
 
@@ -116,7 +123,11 @@ wait_window() {
         fi
         sleep 0.1
     done
-    fail "no window named '$1' appeared"
+    local shown=""
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        shown="$shown '$(xdotool getwindowname "$id" 2>/dev/null || true)'"
+    done
+    fail "no window named '$1' appeared; visible:$shown"
 }
 
 # Gives a window the keyboard; with no window manager nothing else does.

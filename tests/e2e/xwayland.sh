@@ -12,7 +12,6 @@ start_in_session() {
     [ -n "${WAYLAND_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ] || fail "the session offers not both servers"
     start_game
     win=$(wait_window Vornidel)
-    weston_children
 }
 
 # The headless back end, as the issue saw it: the window goes to the X server.
@@ -22,8 +21,7 @@ kill -TERM "$GAME_PID"
 code=0
 wait "$GAME_PID" || code=$?
 [ "$code" = 0 ] || fail "exit code $code under the headless back end"
-kill "$WESTON_PID"
-wait "$WESTON_PID" || true
+stop_weston
 
 # The headless back end has no seat, so no window can hold the keyboard there (and weston's X window
 # manager takes the X focus back from anyone else). Its X11 back end on our own Xvfb has one, and
