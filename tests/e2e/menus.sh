@@ -22,6 +22,27 @@ SCRIPT
 chmod +x "$E2E_DIR/bin/xdg-open"
 export PATH="$E2E_DIR/bin:$PATH"
 
+# F1 on the main window, until the help question shows. Without a window manager a key sent right as
+# the window gets the keyboard back can be lost before Qt has seen it become active (seen twice in
+# about sixty runs, on a busy machine); the question must still come within three presses.
+ask_for_help() {
+    local id
+    for _ in 1 2 3; do
+        focus "$win"
+        xdotool key --window "$win" F1
+        for _ in $(seq 30); do
+            id=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n 1 || true)
+            if [ -n "$id" ]; then
+                echo "$id"
+                return 0
+            fi
+            sleep 0.1
+        done
+        echo "F1 brought no question; pressing it again" >&2
+    done
+    wait_window Help
+}
+
 start_game
 win=$(wait_window Vornidel)
 focus "$win"
@@ -38,9 +59,7 @@ sleep 0.5
 xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1 && fail "the options dialog stayed open"
 
 # F1, then Enter on the question: the help page goes to the opener.
-focus "$win"
-xdotool key --window "$win" F1
-question=$(wait_window Help)
+question=$(ask_for_help)
 focus "$question"
 xdotool key Return
 for _ in $(seq 30); do
@@ -53,9 +72,7 @@ xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && fail "an error 
 
 # F1 again, Enter: the opener ends with status 3, and the error box names the page.
 echo fail >"$E2E_DIR/opener"
-focus "$win"
-xdotool key --window "$win" F1
-question=$(wait_window Help)
+question=$(ask_for_help)
 focus "$question"
 xdotool key Return
 error=$(wait_window Error)
@@ -65,9 +82,7 @@ sleep 0.3
 
 # An opener still running after its grace period (5 s) is the browser: no error box.
 echo browser >"$E2E_DIR/opener"
-focus "$win"
-xdotool key --window "$win" F1
-question=$(wait_window Help)
+question=$(ask_for_help)
 focus "$question"
 xdotool key Return
 for _ in $(seq 50); do
@@ -82,9 +97,7 @@ echo ok >"$E2E_DIR/opener"
 
 # Without the help folder the error box appears.
 rm -rf "$GAME_DIR/help"
-focus "$win"
-xdotool key --window "$win" F1
-question=$(wait_window Help)
+question=$(ask_for_help)
 focus "$question"
 xdotool key Return
 error=$(wait_window Error)
