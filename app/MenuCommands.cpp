@@ -50,12 +50,14 @@ void TSys::MainMenu_HelpClick(QObject* sender) {
             return;
         }
         QCoreApplication::processEvents();
-        if (!OpenDocument(HelpPath)) {
+        // The opener reports later, from the event loop: a run started meanwhile makes way for the box.
+        OpenDocument(HelpPath, this, [this] {
+            leaveRun(*this);
             const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak +
                                   AppInfo.lineBreak + QLatin1Char('`') + HelpPath + QLatin1Char('`');
             QCoreApplication::processEvents();
             MessageBox(this, error, QStringLiteral("Error"), MB_ICONWARNING);
-        }
+        });
     } else if (sender == MainMenu_Help_About) {
         leaveRun(*this);
         QCoreApplication::processEvents();

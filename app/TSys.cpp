@@ -15,6 +15,8 @@
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
 #include "display/Renderer.h"
+#include "platform/DisplaySession.h"
+#include "platform/FrameExtents.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsFile.h"
 #include "sound/AppSound.h"
@@ -184,14 +186,19 @@ void TSys::LoadSettings() {
     // Centred on the primary screen, even where it does not start at the desktop's origin; a window
     // larger than the screen gets a negative position, used as it is.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect frame = frameGeometry();
+    const QSize frame = OuterSizeBeforeShow(*this);
     const int cx = screen.left() + (screen.width() - frame.width()) / 2;
     const int cy = screen.top() + (screen.height() - frame.height()) / 2;
 
     const StoredSettings stored = LoadSettingsFile(SettingsFiles, cx, cy);
     ApplyOptions(stored.options);
     game->player.highScore = stored.highScore;
-    move(stored.left, stored.top);
+    // A native Wayland window cannot be placed: the compositor chooses.
+    if (OnNativeWayland()) {
+        move(cx, cy);
+    } else {
+        move(stored.left, stored.top);
+    }
 }
 
 void TSys::SaveSettings() {
@@ -201,6 +208,8 @@ void TSys::SaveSettings() {
     const QPoint position = frameGeometry().topLeft();
     stored.left = position.x();
     stored.top = position.y();
+    // Nor can it read its place; what Qt reports there is made up, so the stored place is kept.
+    stored.placeKnown = !OnNativeWayland();
     SaveSettingsFile(SettingsFiles, stored);
 }
 
@@ -209,7 +218,9 @@ void TSys::keyPressEvent(QKeyEvent* event) {
 }
 
 void TSys::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+    // A Wayland client is never told it was minimised: there, losing the keyboard stands in for it.
+    if ((event->type() == QEvent::WindowStateChange && isMinimized()) ||
+        (event->type() == QEvent::ActivationChange && !isActiveWindow() && OnNativeWayland())) {
         ApplicationMinimize();
     }
     QMainWindow::changeEvent(event);

@@ -6,17 +6,20 @@
 #include "app/TAboutDialog.h"
 #include "app/TSys.h"
 #include "display/CharacterImages.h"
+#include "platform/DisplaySession.h"
 #include "platform/PlatformError.h"
 #include "platform/TerminationSignals.h"
 #include "settings/TOptionDialog.h"
 
 int main(int argc, char** argv) {
+    ChooseSessionPlatform();
     // A screen at 150 % is drawn at twice the density rather than one and a half: every design pixel of
     // the playfield stays a whole block of device pixels, never smeared across a fractional one.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     InitProgramPaths(RunningExecutableFolder());
 
     Application application(argc, argv);
+    ForgetSessionPlatform();
     Application::setDesktopFileName(QStringLiteral("io.github.vornidel.Vornidel"));
     Application::setWindowIcon(ApplicationIcon());
     try {

@@ -42,7 +42,7 @@ void SaveSettingsFile(const SettingsLocation& location, const StoredSettings& s)
         if (s.options.highscore) {
             file.WriteInteger("value", "highscore", s.highScore);
         }
-        if (s.options.windowPosition) {
+        if (s.options.windowPosition && s.placeKnown) {
             file.WriteInteger("value", "left", s.left);
             file.WriteInteger("value", "top", s.top);
         }

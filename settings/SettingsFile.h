@@ -13,6 +13,8 @@ struct StoredSettings {
     std::int32_t highScore = 0;
     std::int32_t left = 0;
     std::int32_t top = 0;
+    // False where the window cannot learn its place (a native Wayland client): the stored one stays.
+    bool placeKnown = true;
 };
 
 // Reads the settings where `location` says. A best score only when the highscore option is on, else 0; the

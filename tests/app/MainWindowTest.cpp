@@ -8,7 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
+#include "platform/DisplaySession.h"
 #include "sound/WaveImages.h"
 #include "support/GameFixture.h"
 
@@ -100,6 +102,29 @@ TEST_F(MainWindow, MinimisingDuringARunDealsAReadyBoard) {
     form->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
     EXPECT_EQ(form->game->state, gsReady);
+}
+
+// A Wayland client never learns it was minimised; losing the keyboard during a run stands in for it
+// there, and only there.
+TEST_F(MainWindow, LosingTheKeyboardDuringARunDealsAReadyBoardOnlyOnNativeWayland) {
+    form->show();
+    QWidget other;
+    other.show();
+    form->Timer->setInterval(100000); // no step may end the run meanwhile
+    for (const bool wayland : {false, true}) {
+        SCOPED_TRACE(wayland ? "native Wayland" : "X11");
+        SetNativeWaylandForTesting(wayland);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->FormKeyDown(0x20);
+        form->FormKeyDown(0x28);
+        ASSERT_EQ(form->game->state, gsPlaying);
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_EQ(form->game->state, wayland ? gsReady : gsPlaying);
+        EXPECT_EQ(form->Timer->isActive(), !wayland);
+    }
+    SetNativeWaylandForTesting(std::nullopt);
 }
 
 TEST_F(MainWindow, FormDestroyReleasesWhatFormCreateBuilt) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <functional>
 
 #include "app/TAboutDialog.h"
@@ -27,15 +28,26 @@ protected:
         QFile help(HelpPath);
         QDir().mkpath(ProgramFolder + QStringLiteral("help"));
         ASSERT_TRUE(help.open(QIODevice::WriteOnly));
-        opened.clear();
-        SetDocumentLauncher([this](const QString& path) {
-            opened.push_back(path);
-            return launcherWorks;
-        });
+        useOpener(QStringLiteral("exit 0"));
     }
     void TearDown() override {
-        SetDocumentLauncher({});
+        errorWatch.stop();
+        RestoreDocumentOpener();
         GameFixture::TearDown();
+    }
+
+    // A stand-in for xdg-open: a shell script that first notes the path it was given, then does what
+    // `rest` says; its grace period is `grace`.
+    void useOpener(const QString& rest, std::chrono::milliseconds grace = std::chrono::seconds(5)) {
+        const QString script = QStringLiteral("printf '%s\\n' \"$1\" >>\"$0\"; ") + rest;
+        SetDocumentOpener(QStringLiteral("sh"), {QStringLiteral("-c"), script, openedLog()}, grace);
+    }
+    QString openedLog() const { return folder.filePath(QStringLiteral("opened.log")); }
+    QStringList opened() const {
+        QFile log(openedLog());
+        return log.open(QIODevice::ReadOnly)
+                   ? QString::fromUtf8(log.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                   : QStringList{};
     }
 
     // Runs `step` on the next modal window once it is open (a dialog's exec() blocks the test).
@@ -66,9 +78,32 @@ protected:
         });
     }
 
+    // Answers the error box whenever it opens, keeping what it showed; `seen` runs while it is up.
+    void watchForErrorBox(std::function<void()> seen = {}) {
+        QObject::disconnect(&errorWatch, &QTimer::timeout, nullptr, nullptr);
+        errorWatch.setInterval(5);
+        QObject::connect(&errorWatch, &QTimer::timeout, [this, seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box->windowTitle() != QStringLiteral("Error")) {
+                return;
+            }
+            errorWatch.stop();
+            errorCaption = box->windowTitle();
+            errorText = box->text();
+            errorIcon = box->icon();
+            if (seen) {
+                seen();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        errorWatch.start();
+    }
+
     ModalScript modals;
-    std::vector<QString> opened;
-    bool launcherWorks = true;
+    QTimer errorWatch;
+    QString errorCaption;
+    QString errorText;
+    QMessageBox::Icon errorIcon = QMessageBox::NoIcon;
     QString shownCaption;
     QString shownText;
     QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
@@ -125,43 +160,90 @@ TEST_F(MenuCommands, HelpAsksFirstAndCancelOpensNothingButTheRunIsGone) {
     EXPECT_EQ(shownText, QStringLiteral("Opening HTML help file.\n\nSure?"));
     EXPECT_EQ(shownIcon, QMessageBox::Question);
     EXPECT_TRUE(shownDefault);
-    EXPECT_TRUE(opened.empty());
+    QTest::qWait(300);
+    EXPECT_TRUE(opened().isEmpty());
     EXPECT_EQ(form->game->state, gsReady);
 }
 
-TEST_F(MenuCommands, HelpOkHandsTheHelpPageToTheOpener) {
+TEST_F(MenuCommands, HelpOkHandsTheHelpPageToTheOpenerWithoutWaitingForIt) {
+    useOpener(QStringLiteral("sleep 1; echo ended >>\"$0\""));
     answerMessageBox(QMessageBox::Ok);
+    watchForErrorBox();
     form->MainMenu_HelpClick(form->MainMenu_Help_Help);
-    EXPECT_EQ(opened, std::vector<QString>{HelpPath});
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no error box after a good start";
+    EXPECT_FALSE(opened().contains(QStringLiteral("ended"))) << "the game waited for the opener";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened().contains(QStringLiteral("ended")); }, 10000));
+    EXPECT_EQ(opened(), (QStringList{HelpPath, QStringLiteral("ended")}));
+    QTest::qWait(500);
+    EXPECT_TRUE(errorCaption.isEmpty()) << "an error box after the opener ended well";
 }
 
 TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedShowsTheErrorWithItsPath) {
-    for (const bool fileMissing : {true, false}) {
-        if (fileMissing) {
-            QFile::remove(HelpPath);
-        } else {
-            QFile(HelpPath).open(QIODevice::WriteOnly);
-            launcherWorks = false;
-        }
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool openerRuns;
+    };
+    const Case cases[] = {
+        {"the page is missing", [] { QFile::remove(HelpPath); }, false},
+        {"no program for HTML files", [this] { useOpener(QStringLiteral("sleep 0.2; exit 3")); }, true},
+        {"the opener is killed", [this] { useOpener(QStringLiteral("kill -9 $$")); }, true},
+        {"no opener at all",
+         [] { SetDocumentOpener(QStringLiteral("/nonexistent/opener"), {}, std::chrono::seconds(5)); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile(HelpPath).open(QIODevice::WriteOnly);
+        QFile::remove(openedLog());
+        errorCaption.clear();
+        c.arrange();
         answerMessageBox(QMessageBox::Ok);
-        QString errorCaption;
-        QString errorText;
-        QMessageBox::Icon errorIcon = QMessageBox::NoIcon;
-        onNextModal([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            ASSERT_NE(box, nullptr);
-            errorCaption = box->windowTitle();
-            errorText = box->text();
-            errorIcon = box->icon();
-            box->button(QMessageBox::Ok)->click();
-        });
+        watchForErrorBox();
         form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !errorCaption.isEmpty(); }, 10000));
         EXPECT_EQ(errorCaption, QStringLiteral("Error"));
         EXPECT_EQ(errorText, QStringLiteral("Failed to open file.\n\n`") + HelpPath + QLatin1Char('`'));
         EXPECT_EQ(errorIcon, QMessageBox::Warning);
-        EXPECT_EQ(opened.size(), fileMissing ? 0u : 1u);
+        EXPECT_EQ(opened().size(), c.openerRuns ? 1 : 0);
     }
+}
+
+TEST_F(MenuCommands, AnOpenerStillRunningAfterItsGracePeriodIsTheBrowserNotAFailure) {
+    useOpener(QStringLiteral("sleep 2; echo ended >>\"$0\"; exit 3"), std::chrono::milliseconds(300));
+    answerMessageBox(QMessageBox::Ok);
+    watchForErrorBox();
+    form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened().contains(QStringLiteral("ended")); }, 15000));
+    QTest::qWait(500);
+    EXPECT_TRUE(errorCaption.isEmpty()) << "a late exit was taken for a failure to open";
+}
+
+TEST_F(MenuCommands, ARunStartedWhileTheOpenerWorksMakesWayForTheErrorBox) {
+    useOpener(QStringLiteral("sleep 0.5; exit 3"));
+    answerMessageBox(QMessageBox::Ok);
+    GameState stateUnderTheBox = gsNone;
+    watchForErrorBox([&] { stateUnderTheBox = form->game->state; });
+    form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+    startRun();
+    form->Timer->setInterval(100000); // the run stands still until the box comes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !errorCaption.isEmpty(); }, 10000));
+    EXPECT_EQ(stateUnderTheBox, gsReady);
+}
+
+TEST_F(MenuCommands, AnOpenerThatFailsAfterTheWindowIsGoneShowsNothing) {
+    useOpener(QStringLiteral("sleep 0.3; exit 3"));
+    answerMessageBox(QMessageBox::Ok);
+    watchForErrorBox();
+    form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+    form->FormDestroy();
+    form.reset();
+    OptionDialog = nullptr;
+    AboutDialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened().isEmpty(); }, 10000));
+    QTest::qWait(800);
+    EXPECT_TRUE(errorCaption.isEmpty());
+    form = std::make_unique<TSys>(); // for the fixture's tear-down
+    form->FormCreate();
 }
 
 TEST_F(MenuCommands, AboutDuringARunDealsANewBoardBeforeTheBoxOpens) {

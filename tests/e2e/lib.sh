@@ -4,11 +4,15 @@ set -euo pipefail
 
 E2E_PIDS=()
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+E2E_DIRS=()
 cleanup() {
     for pid in "${E2E_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
+    for dir in "${E2E_DIRS[@]}"; do
+        rm -rf "$dir"
+    done
 }
 trap cleanup EXIT
 
@@ -47,6 +51,58 @@ start_display() {
     fail "no X server could be started"
 }
 
+# Starts weston's headless back end in a runtime folder of its own and exports XDG_RUNTIME_DIR and
+# WAYLAND_DISPLAY; with "--xwayland" it offers an X server too and exports DISPLAY. The compositor's
+# own clients and its X server are its children: they are ended by pid with it.
+start_weston() {
+    local runtime log
+    runtime=$(mktemp -d) # mode 0700, as weston demands
+    E2E_DIRS+=("$runtime")
+    export XDG_RUNTIME_DIR=$runtime
+    export WAYLAND_DISPLAY=vornidel-wayland
+    log="$runtime/weston.log"
+    # XWayland puts its socket where every X server does.
+    if [ "${1:-}" = --xwayland ] && [ ! -d /tmp/.X11-unix ]; then
+        mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
+    fi
+    weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 --width=1280 \
+        --height=1024 "$@" >"$log" 2>&1 &
+    WESTON_PID=$!
+    E2E_PIDS=("$WESTON_PID" "${E2E_PIDS[@]}")
+    trap 'stop_weston; cleanup' EXIT
+    for _ in $(seq 100); do
+        kill -0 "$WESTON_PID" 2>/dev/null || fail "weston ended at start: $(cat "$log")"
+        if [ -S "$runtime/$WAYLAND_DISPLAY" ]; then
+            if [ "${1:-}" != --xwayland ]; then
+                return 0
+            fi
+            local display
+            display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log")
+            if [ -n "$display" ]; then
+                export DISPLAY=$display
+                return 0
+            fi
+        fi
+        sleep 0.1
+    done
+    fail "weston did not start: $(cat "$log")"
+}
+
+# Ends weston, then whatever of its children outlived it: weston starts its shell and keyboard again
+# when they end before it does.
+stop_weston() {
+    local children
+    children=$(pgrep -P "$WESTON_PID" 2>/dev/null || true)
+    kill "$WESTON_PID" 2>/dev/null || true
+    for _ in $(seq 30); do
+        kill -0 "$WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    for pid in $children; do
+        kill "$pid" 2>/dev/null || true
+    done
+}
+
 # Copies the game folder into a scratch folder: the game writes settings.ini beside itself.
 make_game_folder() {
     E2E_DIR=$(mktemp -d)
@@ -81,7 +137,11 @@ wait_window() {
         fi
         sleep 0.1
     done
-    fail "no window named '$1' appeared"
+    local shown=""
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        shown="$shown '$(xdotool getwindowname "$id" 2>/dev/null || true)'"
+    done
+    fail "no window named '$1' appeared; visible:$shown"
 }
 
 # Gives a window the keyboard; with no window manager nothing else does.

@@ -14,6 +14,7 @@
 
 #include "app/AppInfo.h"
 #include "app/TSys.h"
+#include "platform/DisplaySession.h"
 #include "sound/AppSound.h"
 
 namespace {
@@ -125,6 +126,18 @@ TEST_F(SettingsFile, TheWindowGoesWhereTheFileSaysEvenOffTheScreen) {
     EXPECT_EQ(position(), QPoint(-5000, 20));
     finish();
     EXPECT_NE(stored().find("left=-5000\ntop=20\n"), std::string::npos);
+}
+
+TEST_F(SettingsFile, OnNativeWaylandTheStoredPlaceIsNeitherUsedNorOverwritten) {
+    SetNativeWaylandForTesting(true);
+    store("[value]\nleft=100\ntop=50\n");
+    start();
+    EXPECT_EQ(position(), centred()) << "the stored place was taken for one the window can have";
+    form->move(-3, -30); // what a Wayland client is told of its place
+    finish();
+    SetNativeWaylandForTesting(std::nullopt);
+    const std::string after = stored();
+    EXPECT_NE(after.find("[value]\nleft=100\ntop=50\nhighscore=0\n"), std::string::npos) << after;
 }
 
 TEST_F(SettingsFile, HandEditedOptionsAreTakenAsTheyStand) {
