@@ -1,12 +1,15 @@
 // The main routine: create the three forms, run the loop, always return 0.
 #include <QGuiApplication>
 
+#include <optional>
+
 #include "app/AppInfo.h"
 #include "app/Application.h"
 #include "app/TAboutDialog.h"
 #include "app/TSys.h"
 #include "display/CharacterImages.h"
 #include "platform/DisplaySession.h"
+#include "platform/FontWarmUp.h"
 #include "platform/PlatformError.h"
 #include "platform/TerminationSignals.h"
 #include "settings/TOptionDialog.h"
@@ -18,7 +21,13 @@ int main(int argc, char** argv) {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     InitProgramPaths(RunningExecutableFolder());
 
+    // The window's menu bar belongs to it, as laid out, also where the desktop could take menus into a
+    // global bar; and the start does not wait for asking the session bus whether it could.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+
+    std::optional<FontWarmUp> fonts(std::in_place); // alongside the connection to the display
     Application application(argc, argv);
+    fonts.reset();
     ForgetSessionPlatform();
     Application::setDesktopFileName(QStringLiteral("io.github.vornidel.Vornidel"));
     Application::setWindowIcon(ApplicationIcon());
