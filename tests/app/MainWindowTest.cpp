@@ -149,3 +149,27 @@ TEST(MainWindowSound, TheEffectsComeFromTheSoundFolderBesideTheProgram) {
     EXPECT_EQ(form.sound->waves[seTarget], nullptr);
     form.FormDestroy();
 }
+
+TEST(MainWindowSound, TheEffectsTheRulesAskForReachTheSoundPlayerAsTheOptionsSay) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("sound")));
+    // Long effects, so the one started last is still playing when the test looks.
+    const std::string image = wave::Image(std::vector<std::int16_t>(48000 * 20, 500));
+    for (const char* name : {"title.wav", "target.wav", "next.wav", "gameover.wav"}) {
+        QFile file(folder.path() + QStringLiteral("/sound/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(image.data(), static_cast<qint64>(image.size()));
+    }
+    InitProgramPaths(folder.path());
+    TSys form;
+    form.FormCreate();
+    form.FormKeyDown(0x20); // leaving the title
+    EXPECT_EQ(form.sound->output.current(), form.sound->sounds[seTitle].get());
+
+    AppSystemOption quiet = form.game->options;
+    quiet.sound = false;
+    form.ApplyOptions(quiet);
+    form.PlayEffect(seGameOver);
+    EXPECT_EQ(form.sound->output.current(), form.sound->sounds[seTitle].get()) << "sound off plays nothing";
+    form.FormDestroy();
+}
