@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     std::printf("SDL_AUDIODRIVER %s\n", driver != nullptr ? driver : "(unset)");
     const std::string image = ToneImage();
     Monitor monitor;
-    Figures playFirst, playQuiet, playSteady, latencyFirst, latencyQuiet, latencySteady;
+    Figures playFirst, playQuiet, playSteady, playKept, latencyFirst, latencyQuiet, latencySteady,
+        latencyKept;
     {
         // The first sound after start, each time on a new player (SDL is loaded by the first only).
         for (int round = 0; round < rounds; ++round) {
@@ -210,11 +211,26 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(when + 150ms);
         monitor.forget();
     }
+    // A run's first hit: the window keeps the output open from the run's start, a step before the hit.
+    for (int round = 0; round < rounds; ++round) {
+        while (player.isOpen()) {
+            std::this_thread::sleep_for(20ms);
+        }
+        player.keepOpen(true);
+        std::this_thread::sleep_for(100ms);
+        monitor.forget();
+        Clock::time_point when;
+        playKept.add(TimedPlay(player, sound.get(), when));
+        latencyKept.add(monitor.firstLoudAfter(when));
+        std::this_thread::sleep_for(200ms);
+        player.keepOpen(false);
+    }
     std::printf("\nplay on the game's thread, microseconds   median    max\n");
     std::printf("  first sound after start               %7.1f %7.1f\n", playFirst.at(0.5), playFirst.at(1));
     std::printf("  first after a quiet spell             %7.1f %7.1f\n", playQuiet.at(0.5), playQuiet.at(1));
     std::printf("  steady play                           %7.1f %7.1f\n", playSteady.at(0.5),
                 playSteady.at(1));
+    std::printf("  first of a run, kept open             %7.1f %7.1f\n", playKept.at(0.5), playKept.at(1));
     std::printf("\nplay to the first sound at the monitor, ms   median    p95    max   (n)\n");
     Figures all;
     for (const auto& [name, figures] : {std::pair{"first sound after start", &latencyFirst},
@@ -226,7 +242,11 @@ int main(int argc, char** argv) {
     }
     std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", "all", all.at(0.5), all.at(0.95), all.at(1),
                 all.values.size());
-    const long unheard = std::count(all.values.begin(), all.values.end(), -1.0);
+    // Not in "all": the output was opened ahead of it.
+    std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", "first of a run, kept open", latencyKept.at(0.5),
+                latencyKept.at(0.95), latencyKept.at(1), latencyKept.values.size());
+    const long unheard = std::count(all.values.begin(), all.values.end(), -1.0) +
+                         std::count(latencyKept.values.begin(), latencyKept.values.end(), -1.0);
     std::printf("  unheard: %ld\n", unheard);
 
     WavePlayer ticking; // the game's own quiet spell: 5 s
