@@ -121,7 +121,16 @@ private:
 
 struct Figures {
     std::vector<double> values;
+    int unheard = 0;
     void add(double v) { values.push_back(v); }
+    // A latency; -1 (nothing heard within a second) is counted apart, not as a figure.
+    void heard(double ms) {
+        if (ms < 0) {
+            ++unheard;
+        } else {
+            add(ms);
+        }
+    }
     double at(double quantile) {
         if (values.empty()) {
             return NAN;
@@ -181,7 +190,7 @@ int main(int argc, char** argv) {
                 player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
             Clock::time_point when;
             playFirst.add(TimedPlay(player, sound.get(), when));
-            latencyFirst.add(monitor.firstLoudAfter(when));
+            latencyFirst.heard(monitor.firstLoudAfter(when));
             player.settle();
             if (round == 0) {
                 std::printf("driver taken: %s\n", player.driver().c_str());
@@ -201,13 +210,13 @@ int main(int argc, char** argv) {
         monitor.forget();
         Clock::time_point when;
         playQuiet.add(TimedPlay(player, sound.get(), when));
-        latencyQuiet.add(monitor.firstLoudAfter(when));
+        latencyQuiet.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_for(200ms);
     }
     for (int round = 0; round < rounds * 10; ++round) {
         Clock::time_point when;
         playSteady.add(TimedPlay(player, sound.get(), when));
-        latencySteady.add(monitor.firstLoudAfter(when));
+        latencySteady.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_until(when + 150ms);
         monitor.forget();
     }
@@ -221,7 +230,7 @@ int main(int argc, char** argv) {
         monitor.forget();
         Clock::time_point when;
         playKept.add(TimedPlay(player, sound.get(), when));
-        latencyKept.add(monitor.firstLoudAfter(when));
+        latencyKept.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_for(200ms);
         player.keepOpen(false);
     }
@@ -231,23 +240,22 @@ int main(int argc, char** argv) {
     std::printf("  steady play                           %7.1f %7.1f\n", playSteady.at(0.5),
                 playSteady.at(1));
     std::printf("  first of a run, kept open             %7.1f %7.1f\n", playKept.at(0.5), playKept.at(1));
-    std::printf("\nplay to the first sound at the monitor, ms   median    p95    max   (n)\n");
+    std::printf("\nplay to the first sound at the monitor, ms   median    p95    max   (heard, unheard)\n");
+    const auto row = [](const char* name, Figures& figures) {
+        std::printf("  %-40s %6.1f %6.1f %6.1f (%zu, %d)\n", name, figures.at(0.5), figures.at(0.95),
+                    figures.at(1), figures.values.size(), figures.unheard);
+    };
     Figures all;
     for (const auto& [name, figures] : {std::pair{"first sound after start", &latencyFirst},
                                         {"first after a quiet spell", &latencyQuiet},
                                         {"steady play", &latencySteady}}) {
-        std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", name, figures->at(0.5), figures->at(0.95),
-                    figures->at(1), figures->values.size());
+        row(name, *figures);
         all.values.insert(all.values.end(), figures->values.begin(), figures->values.end());
+        all.unheard += figures->unheard;
     }
-    std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", "all", all.at(0.5), all.at(0.95), all.at(1),
-                all.values.size());
+    row("all", all);
     // Not in "all": the output was opened ahead of it.
-    std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", "first of a run, kept open", latencyKept.at(0.5),
-                latencyKept.at(0.95), latencyKept.at(1), latencyKept.values.size());
-    const long unheard = std::count(all.values.begin(), all.values.end(), -1.0) +
-                         std::count(latencyKept.values.begin(), latencyKept.values.end(), -1.0);
-    std::printf("  unheard: %ld\n", unheard);
+    row("first of a run, kept open", latencyKept);
 
     WavePlayer ticking; // the game's own quiet spell: 5 s
     const auto tickSound = ticking.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
