@@ -168,6 +168,8 @@ void TSys::PlayEffect(SoundEffect effect) {
 }
 
 void TSys::SwitchTimer(bool on) {
+    // A run's first hit should not wait for the output to open; idle screens still let it close.
+    sound->output.keepOpen(on && sound->enabled && !sound->loadFailed);
     if (on) {
         Timer->start();
     } else {

@@ -19,6 +19,11 @@ namespace {
 constexpr int OutputRate = 48000;
 constexpr int OutputBufferFrames = 512;
 constexpr int OutputChannels = 1;
+// An audio thread that has asked for no samples for this long is stuck or gone: a sound wakes the
+// player's thread to look at the output.
+constexpr std::int64_t StalledAfter = 250'000'000;
+// While the output is open, the player's thread looks this often for a lost output and a quiet spell.
+constexpr auto LookSpell = std::chrono::seconds(1);
 
 // While it waits, the player's thread is a batch thread: one the scheduler never lets preempt the
 // thread that woke it, so that handing a sound over never gives the game's thread's processor away.
@@ -108,7 +113,28 @@ void WavePlayer::play(const WaveSound* sound) {
     if (sound == nullptr) {
         return; // silence needs no output
     }
-    lastPlay.store(Now());
+    const std::int64_t now = Now();
+    lastPlay.store(now);
+    // An open output whose audio thread still asks for samples takes the sound up by itself. The player's
+    // thread clears `taking` before it looks at `sequence` and closes, so one of the two sees the other.
+    if (taking.load() && now - lastFill.load() < StalledAfter) {
+        return;
+    }
+    if (now < retryFrom.load()) {
+        finished.store(at + 2); // too soon after a failed opening: not heard
+        return;
+    }
+    ask();
+}
+
+void WavePlayer::keepOpen(bool on) {
+    kept.store(on);
+    if (on && !taking.load()) {
+        ask();
+    }
+}
+
+void WavePlayer::ask() {
     {
         const std::lock_guard guard(lock);
         ++requests;
@@ -153,18 +179,23 @@ int WavePlayer::channels() {
     return OutputChannels;
 }
 
-// The player's thread: sleeps until a sound is handed over, or, while the output is open, until the
-// quiet spell after the last one is over.
+// The player's thread: sleeps until a sound needs the output opened, or, while the output is open, until
+// it is time to look at it again. A closed output leaves it asleep.
 void WavePlayer::run() {
     using Clock = std::chrono::steady_clock;
-    Clock::time_point lookAgain{};
+    pthread_setname_np(pthread_self(), "vornidel-sound");
     std::unique_lock guard(lock);
     for (;;) {
         const auto asked = [this] { return quitting || requests != handled; };
         BeBatch(true);
         if (outputOpen.load()) {
-            const Clock::time_point quietFrom{std::chrono::nanoseconds(lastPlay.load())};
-            wake.wait_until(guard, std::max(quietFrom + quietSpell, lookAgain), asked);
+            const auto now = Clock::now();
+            auto lookAt = now + LookSpell;
+            const auto quietEnd = Clock::time_point(std::chrono::nanoseconds(lastPlay.load())) + quietSpell;
+            if (quietEnd > now && quietEnd < lookAt) {
+                lookAt = quietEnd;
+            }
+            wake.wait_until(guard, lookAt, asked);
         } else {
             wake.wait(guard, asked);
         }
@@ -177,13 +208,8 @@ void WavePlayer::run() {
         guard.unlock();
         if (fresh) {
             serve();
-        } else if (output->lost(device)) {
-            closeOutput();
-            dropRequest(); // a lost output finishes no sound
-        } else if (isPlaying()) {
-            lookAgain = Clock::now() + milliseconds(200); // a sound longer than the quiet spell
         } else {
-            closeOutput();
+            look();
         }
         guard.lock();
         handled = upTo;
@@ -196,7 +222,7 @@ void WavePlayer::run() {
     }
 }
 
-// A sound was handed over: make sure an output is open to play it, or drop it.
+// The output needs opening, for a sound or to be kept open: open it, or drop the sound.
 void WavePlayer::serve() {
     if (outputOpen.load() && output->lost(device)) {
         closeOutput();
@@ -204,19 +230,44 @@ void WavePlayer::serve() {
     if (outputOpen.load()) {
         return;
     }
-    if (failedOnce && std::chrono::steady_clock::now() - failedAt < retrySpell) {
+    if (Now() < retryFrom.load()) {
         dropRequest();
         return;
     }
     if (!openOutput()) {
-        failedOnce = true;
-        failedAt = std::chrono::steady_clock::now();
+        retryFrom.store(Now() + std::chrono::nanoseconds(retrySpell).count());
         outputMissing.store(true);
         dropRequest();
         return;
     }
-    failedOnce = false;
+    retryFrom.store(0);
     outputMissing.store(false);
+}
+
+// The open output's regular look: close it when lost, or when the quiet spell after the last sound is over.
+void WavePlayer::look() {
+    if (!outputOpen.load()) {
+        return;
+    }
+    if (output->lost(device)) {
+        closeOutput();
+        dropRequest(); // a lost output finishes no sound
+        return;
+    }
+    if (kept.load() || isPlaying()) {
+        return; // kept open, or a sound longer than the quiet spell
+    }
+    const std::uint32_t at = sequence.load();
+    if (Now() - lastPlay.load() < std::chrono::nanoseconds(quietSpell).count()) {
+        return;
+    }
+    // From here a sound wakes this thread; one handed over before that did not, and is left to play.
+    taking.store(false);
+    if (sequence.load() != at || kept.load()) {
+        taking.store(true);
+        return;
+    }
+    closeOutput();
 }
 
 bool WavePlayer::openOutput() {
@@ -229,6 +280,14 @@ bool WavePlayer::openOutput() {
     if (!output->start(appName.c_str())) {
         return false;
     }
+    // No audio thread runs: a sound cut off or dropped while closed is not to be picked up on opening.
+    playing = nullptr;
+    position = 0;
+    const std::uint32_t at = sequence.load();
+    if ((at & 1) == 0 && finished.load() == at) {
+        seen = at;
+    }
+    lastFill.store(Now());
     device = output->open(OutputRate, OutputChannels, OutputBufferFrames, &WavePlayer::fillBuffer, this);
     if (device == 0) {
         output->end();
@@ -240,6 +299,7 @@ bool WavePlayer::openOutput() {
         driverName = name != nullptr ? name : "";
     }
     outputOpen.store(true);
+    taking.store(true);
     return true;
 }
 
@@ -249,6 +309,7 @@ void WavePlayer::closeOutput() {
     if (!outputOpen.load()) {
         return;
     }
+    taking.store(false);
     output->close(device);
     output->end();
     device = 0;
@@ -271,6 +332,7 @@ void WavePlayer::dropRequest() {
 void WavePlayer::fillBuffer(void* player, std::uint8_t* buffer, int length) {
     auto* self = static_cast<WavePlayer*>(player);
     self->filling.store(true);
+    self->lastFill.store(Now(), std::memory_order_relaxed);
     const std::uint32_t at = self->sequence.load();
     const WaveSound* sound = self->requested.load();
     // A hand-over in progress is taken up by the next buffer.

@@ -33,7 +33,9 @@ private:
 
 // The output is open only around sounds: an open output keeps the audio system's thread waking, so the
 // player closes it, and ends the audio system, after a quiet spell. An output that cannot be opened, or
-// that is lost, is tried again by a later sound, at most once per retry spell.
+// that is lost, is tried again by a later sound, at most once per retry spell. While the output is open
+// and its audio thread runs, a sound only goes through atomics: the player's thread is not woken, and
+// looks about once a second for a lost output and for the quiet spell's end.
 class WavePlayer {
 public:
     using milliseconds = std::chrono::milliseconds;
@@ -59,17 +61,20 @@ public:
     std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length) const;
 
     // Hands the sound over and returns at once, cutting off the sound playing; null only stops playback.
-    // Allocates nothing, touches no file and calls nothing of the audio system. The sound must live
-    // until it is stopped or replaced.
+    // Allocates nothing, touches no file and calls nothing of the audio system; it wakes the player's
+    // thread only when the output has to be opened. The sound must live until it is stopped or replaced.
     void play(const WaveSound* sound);
+    // While on, the output is opened (on the player's thread) and not closed after a quiet spell, so that
+    // the next sound is not kept waiting by the opening. Off, the quiet spell counts from the last sound.
+    void keepOpen(bool on);
     // Stops playback; once it returns, the audio thread reads no sound's samples.
     void stop();
     // True from `play` until the sound has ended, was replaced, or found no output.
     bool isPlaying() const;
     // The sound now playing, or null.
     const WaveSound* current() const;
-    // Waits until the player's thread has dealt with every sound handed over so far, for at most
-    // `timeout`; false when it had not. For tests and measurements.
+    // Waits until the player's thread has dealt with every sound and `keepOpen` that woke it so far, for
+    // at most `timeout`; false when it had not. For tests and measurements.
     bool settle(milliseconds timeout = std::chrono::seconds(10)) const;
     // The audio system's driver while the output is open ("pulseaudio", "pipewire", "alsa", ...).
     std::string driver() const;
@@ -78,6 +83,8 @@ private:
     static void fillBuffer(void* player, std::uint8_t* buffer, int length);
     void run();
     void serve();
+    void look();
+    void ask();
     bool openOutput();
     void closeOutput();
     void dropRequest();
@@ -93,12 +100,17 @@ private:
     std::atomic<std::uint32_t> finished{0}; // the sequence of the last sound that ended or was dropped
     std::atomic<bool> filling{false};       // the audio thread is inside fillBuffer
     std::atomic<std::int64_t> lastPlay{0};  // steady clock, nanoseconds
+    std::atomic<std::int64_t> lastFill{0};  // when the audio thread last asked for samples
+    // The output is open and a sound needs no wake; cleared before the player's thread closes it.
+    std::atomic<bool> taking{false};
+    std::atomic<bool> kept{false};
+    std::atomic<std::int64_t> retryFrom{0}; // after a failed opening: no new try before this; 0: none
     // The audio thread's own.
     const WaveSound* playing = nullptr;
     std::size_t position = 0;
     std::uint32_t seen = 0;
 
-    // The player's thread: woken by each sound handed over.
+    // The player's thread (named "vornidel-sound"): woken when the output needs opening.
     mutable std::mutex lock;
     mutable std::condition_variable wake;
     mutable std::condition_variable served;
@@ -109,8 +121,6 @@ private:
     // The player's thread's own, read elsewhere only through the atomics.
     const WaveOutputApi* output = nullptr;
     std::uint32_t device = 0;
-    std::chrono::steady_clock::time_point failedAt;
-    bool failedOnce = false;
     std::atomic<bool> outputOpen{false};
     std::atomic<bool> outputMissing{false};
     std::thread worker;

@@ -121,7 +121,16 @@ private:
 
 struct Figures {
     std::vector<double> values;
+    int unheard = 0;
     void add(double v) { values.push_back(v); }
+    // A latency; -1 (nothing heard within a second) is counted apart, not as a figure.
+    void heard(double ms) {
+        if (ms < 0) {
+            ++unheard;
+        } else {
+            add(ms);
+        }
+    }
     double at(double quantile) {
         if (values.empty()) {
             return NAN;
@@ -171,7 +180,8 @@ int main(int argc, char** argv) {
     std::printf("SDL_AUDIODRIVER %s\n", driver != nullptr ? driver : "(unset)");
     const std::string image = ToneImage();
     Monitor monitor;
-    Figures playFirst, playQuiet, playSteady, latencyFirst, latencyQuiet, latencySteady;
+    Figures playFirst, playQuiet, playSteady, playKept, latencyFirst, latencyQuiet, latencySteady,
+        latencyKept;
     {
         // The first sound after start, each time on a new player (SDL is loaded by the first only).
         for (int round = 0; round < rounds; ++round) {
@@ -180,7 +190,7 @@ int main(int argc, char** argv) {
                 player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
             Clock::time_point when;
             playFirst.add(TimedPlay(player, sound.get(), when));
-            latencyFirst.add(monitor.firstLoudAfter(when));
+            latencyFirst.heard(monitor.firstLoudAfter(when));
             player.settle();
             if (round == 0) {
                 std::printf("driver taken: %s\n", player.driver().c_str());
@@ -200,34 +210,52 @@ int main(int argc, char** argv) {
         monitor.forget();
         Clock::time_point when;
         playQuiet.add(TimedPlay(player, sound.get(), when));
-        latencyQuiet.add(monitor.firstLoudAfter(when));
+        latencyQuiet.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_for(200ms);
     }
     for (int round = 0; round < rounds * 10; ++round) {
         Clock::time_point when;
         playSteady.add(TimedPlay(player, sound.get(), when));
-        latencySteady.add(monitor.firstLoudAfter(when));
+        latencySteady.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_until(when + 150ms);
         monitor.forget();
+    }
+    // A run's first hit: the window keeps the output open from the run's start, a step before the hit.
+    for (int round = 0; round < rounds; ++round) {
+        while (player.isOpen()) {
+            std::this_thread::sleep_for(20ms);
+        }
+        player.keepOpen(true);
+        std::this_thread::sleep_for(100ms);
+        monitor.forget();
+        Clock::time_point when;
+        playKept.add(TimedPlay(player, sound.get(), when));
+        latencyKept.heard(monitor.firstLoudAfter(when));
+        std::this_thread::sleep_for(200ms);
+        player.keepOpen(false);
     }
     std::printf("\nplay on the game's thread, microseconds   median    max\n");
     std::printf("  first sound after start               %7.1f %7.1f\n", playFirst.at(0.5), playFirst.at(1));
     std::printf("  first after a quiet spell             %7.1f %7.1f\n", playQuiet.at(0.5), playQuiet.at(1));
     std::printf("  steady play                           %7.1f %7.1f\n", playSteady.at(0.5),
                 playSteady.at(1));
-    std::printf("\nplay to the first sound at the monitor, ms   median    p95    max   (n)\n");
+    std::printf("  first of a run, kept open             %7.1f %7.1f\n", playKept.at(0.5), playKept.at(1));
+    std::printf("\nplay to the first sound at the monitor, ms   median    p95    max   (heard, unheard)\n");
+    const auto row = [](const char* name, Figures& figures) {
+        std::printf("  %-40s %6.1f %6.1f %6.1f (%zu, %d)\n", name, figures.at(0.5), figures.at(0.95),
+                    figures.at(1), figures.values.size(), figures.unheard);
+    };
     Figures all;
     for (const auto& [name, figures] : {std::pair{"first sound after start", &latencyFirst},
                                         {"first after a quiet spell", &latencyQuiet},
                                         {"steady play", &latencySteady}}) {
-        std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", name, figures->at(0.5), figures->at(0.95),
-                    figures->at(1), figures->values.size());
+        row(name, *figures);
         all.values.insert(all.values.end(), figures->values.begin(), figures->values.end());
+        all.unheard += figures->unheard;
     }
-    std::printf("  %-40s %6.1f %6.1f %6.1f (%zu)\n", "all", all.at(0.5), all.at(0.95), all.at(1),
-                all.values.size());
-    const long unheard = std::count(all.values.begin(), all.values.end(), -1.0);
-    std::printf("  unheard: %ld\n", unheard);
+    row("all", all);
+    // Not in "all": the output was opened ahead of it.
+    row("first of a run, kept open", latencyKept);
 
     WavePlayer ticking; // the game's own quiet spell: 5 s
     const auto tickSound = ticking.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "WaveImages.h"
@@ -32,6 +34,29 @@ bool WaitUntilSilent(const WavePlayer& player) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return !player.isPlaying();
+}
+
+// How often the player's thread has gone to sleep, from the kernel's count of its voluntary switches;
+// -1 when there is not exactly one thread of that name.
+long PlayerThreadSleeps() {
+    long sleeps = -1;
+    int found = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name != "vornidel-sound") {
+            continue;
+        }
+        ++found;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                sleeps = std::stol(line.substr(line.find(':') + 1));
+            }
+        }
+    }
+    return found == 1 ? sleeps : -1;
 }
 
 struct FormatCase {
@@ -183,6 +208,57 @@ TEST_F(NoAudioDevice, TheOutputIsTriedAgainAfterTheRetrySpell) {
     EXPECT_EQ(player.driver(), "dummy");
 }
 
+// While the output is open, the game's thread hands sounds to the audio thread alone: the player's thread
+// is not woken for them, only for its once-a-second look.
+TEST(WavePlayer, SoundsOnAnOpenOutputDoNotWakeThePlayersThread) {
+    WavePlayer player;
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(240, 100, 50)));
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    ASSERT_TRUE(player.isOpen());
+    ASSERT_TRUE(WaitUntilSilent(player));
+
+    const long before = PlayerThreadSleeps();
+    ASSERT_GE(before, 0);
+    for (int round = 0; round < 30; ++round) {
+        player.play(sound.get());
+        EXPECT_TRUE(WaitUntilSilent(player)) << "round " << round << ": the audio thread did not take it up";
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_LE(PlayerThreadSleeps() - before, 2);
+    EXPECT_TRUE(player.isOpen());
+}
+
+// Kept open, the output opens without a sound and outlasts the quiet spell; let go, it closes after one.
+TEST(WavePlayer, AnOutputKeptOpenStaysOpenUntilLetGo) {
+    WavePlayer player(std::chrono::milliseconds(300));
+    player.keepOpen(true);
+    ASSERT_TRUE(player.settle());
+    EXPECT_TRUE(player.isOpen()) << "opened ahead of the first sound";
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
+    player.play(sound.get());
+    EXPECT_TRUE(WaitUntilSilent(player));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(player.isOpen()) << "closed while kept open";
+
+    player.keepOpen(false);
+    QElapsedTimer waited;
+    waited.start();
+    while (player.isOpen() && waited.elapsed() < 5000) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(player.isOpen()) << "the last sound's quiet spell is long over";
+}
+
+TEST_F(NoAudioDevice, KeepingOpenWithoutAnOutputIsHarmless) {
+    WavePlayer player;
+    player.keepOpen(true);
+    ASSERT_TRUE(player.settle());
+    EXPECT_FALSE(player.hasOutput());
+    EXPECT_FALSE(player.isOpen());
+    player.keepOpen(false);
+}
+
 // The limit is on the samples made ready, not on the file: 8-bit samples at 8 kHz grow twelvefold.
 TEST(WavePlayer, ASoundWhoseReadySamplesWouldPassTheLimitIsUnplayable) {
     const WavePlayer player;
@@ -218,6 +294,13 @@ TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
         ASSERT_TRUE(player.settle());
         EXPECT_TRUE(player.isOpen());
         EXPECT_TRUE(player.hasOutput());
+        // Sounds closer together than the quiet spell keep it open, though none of them woke the player.
+        // (Not a divisor of the spell: a hit at the spell's end would open again what had just closed.)
+        for (int hit = 0; hit < 10; ++hit) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(110));
+            EXPECT_TRUE(player.isOpen()) << "round " << round << ", hit " << hit;
+            player.play(sound.get());
+        }
         QElapsedTimer waited;
         waited.start();
         while (player.isOpen() && waited.elapsed() < 5000) {
@@ -226,6 +309,27 @@ TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
         EXPECT_FALSE(player.isOpen()) << "round " << round;
         EXPECT_GE(waited.elapsed(), 250) << "closed before the quiet spell was over";
     }
+    // Closed, the player's thread sleeps until a sound comes.
+    const long before = PlayerThreadSleeps();
+    ASSERT_GE(before, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(PlayerThreadSleeps(), before);
     player.stop(); // stopping a closed output is harmless
     EXPECT_FALSE(player.isPlaying());
+}
+
+// A sound handed over just as the quiet spell ends either keeps the output open or wakes the player's
+// thread to open it again; either way it is played.
+TEST(WavePlayer, ASoundAtTheEndOfTheQuietSpellIsStillPlayed) {
+    const auto quietSpell = std::chrono::milliseconds(60);
+    WavePlayer player(quietSpell);
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(96, 100, 50)));
+    for (int offset = -6000; offset <= 6000; offset += 500) {
+        const auto started = std::chrono::steady_clock::now();
+        player.play(sound.get());
+        ASSERT_TRUE(WaitUntilSilent(player)) << "a sound " << offset << " µs from the spell's end was lost";
+        std::this_thread::sleep_until(started + quietSpell + std::chrono::microseconds(offset));
+        player.play(sound.get());
+        ASSERT_TRUE(WaitUntilSilent(player)) << "a sound " << offset << " µs from the spell's end was lost";
+    }
 }
