@@ -235,11 +235,17 @@ void WavePlayer::serve() {
         return;
     }
     if (!openOutput()) {
-        retryFrom.store(Now() + std::chrono::nanoseconds(retrySpell).count());
+        // Each failure in a row doubles the wait, up to eight spells: a machine without sound does not
+        // have the audio system probe for devices at every hit, and a device that appears is still
+        // heard within seconds.
+        failedOpenings = std::min(failedOpenings + 1, 4);
+        const auto wait = std::chrono::nanoseconds(retrySpell) * (1 << (failedOpenings - 1));
+        retryFrom.store(Now() + wait.count());
         outputMissing.store(true);
         dropRequest();
         return;
     }
+    failedOpenings = 0;
     retryFrom.store(0);
     outputMissing.store(false);
 }

@@ -33,7 +33,8 @@ private:
 
 // The output is open only around sounds: an open output keeps the audio system's thread waking, so the
 // player closes it, and ends the audio system, after a quiet spell. An output that cannot be opened, or
-// that is lost, is tried again by a later sound, at most once per retry spell. While the output is open
+// that is lost, is tried again by a later sound, at most once per retry spell (twice, four and eight
+// times that after two, three and four failures in a row). While the output is open
 // and its audio thread runs, a sound only goes through atomics: the player's thread is not woken, and
 // looks about once a second for a lost output and for the quiet spell's end.
 class WavePlayer {
@@ -105,6 +106,7 @@ private:
     std::atomic<bool> taking{false};
     std::atomic<bool> kept{false};
     std::atomic<std::int64_t> retryFrom{0}; // after a failed opening: no new try before this; 0: none
+    int failedOpenings = 0;                 // in a row; the player's thread's own
     // The audio thread's own.
     const WaveSound* playing = nullptr;
     std::size_t position = 0;

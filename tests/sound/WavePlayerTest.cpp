@@ -208,6 +208,32 @@ TEST_F(NoAudioDevice, TheOutputIsTriedAgainAfterTheRetrySpell) {
     EXPECT_EQ(player.driver(), "dummy");
 }
 
+// Failures in a row wait longer: after the second, the next try waits two spells, not one.
+TEST_F(NoAudioDevice, FailuresInARowWaitLongerBeforeTheNextTry) {
+    using namespace std::chrono_literals;
+    WavePlayer player(5s, 200ms);
+    const auto sound = Prepare(player, wave::Image(wave::Pattern(4800, 100, 50)));
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    std::this_thread::sleep_for(250ms);
+    const auto secondTry = std::chrono::steady_clock::now();
+    player.play(sound.get()); // tried again, and fails again
+    ASSERT_TRUE(player.settle());
+    ASSERT_FALSE(player.hasOutput());
+
+    qputenv("SDL_AUDIODRIVER", "dummy"); // the output appears
+    std::this_thread::sleep_for(250ms);
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    if (std::chrono::steady_clock::now() - secondTry < 380ms) {
+        EXPECT_FALSE(player.isOpen()) << "tried again after one spell, not two";
+    }
+    std::this_thread::sleep_for(250ms);
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    EXPECT_TRUE(player.isOpen());
+}
+
 // While the output is open, the game's thread hands sounds to the audio thread alone: the player's thread
 // is not woken for them, only for its once-a-second look.
 TEST(WavePlayer, SoundsOnAnOpenOutputDoNotWakeThePlayersThread) {
