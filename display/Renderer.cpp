@@ -51,11 +51,7 @@ void Renderer::SetScale(int newScale) {
     pictures = CharacterImages(scale);
     sizeBuffer();
     fillRect(backBuffer.image, device(WholeRect), WindowColour);
-    for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            DrawCell(x, y, board.GetCell(x, y), false);
-        }
-    }
+    drawEveryCell();
     ShowStatus(status);
     client.CopyRect(WholeRect);
 }
@@ -95,12 +91,16 @@ void Renderer::FlushDirtyCells() {
     board.ClearDirty();
 }
 
-void Renderer::RedrawBoard() {
+void Renderer::drawEveryCell() {
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
             DrawCell(x, y, board.GetCell(x, y), false);
         }
     }
+}
+
+void Renderer::RedrawBoard() {
+    drawEveryCell();
     board.ClearDirty();
     client.CopyRect(WholeRect);
 }

@@ -44,6 +44,7 @@ public:
 
 private:
     void sizeBuffer();
+    void drawEveryCell();
     QRect device(const QRect& rect) const;
 
     AppPattern& board;

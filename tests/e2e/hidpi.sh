@@ -71,8 +71,7 @@ for case in factor dpi192 dpi144; do
         fail "$case: a design pixel of the dealt board is not a uniform 2 x 2 block"
     convert "$two" -crop "608x664+0+$top2" +repage -sample 50% "$E2E_DIR/dealt-half.png"
     map=$(board_map "$E2E_DIR/dealt-half.png")
-    [ "$(echo "$map" | grep -o T | wc -l)" = 16 ] || fail "$case: not sixteen targets: $map"
-    [ "$(echo "$map" | grep -o A | wc -l)" = 1 ] || fail "$case: not one avatar: $map"
+    expect_fresh_deal "$map" "$case: "
 
     # The stored place is in the desktop's logical pixels: twice as far in device pixels.
     x=$(xwininfo -id "$win" | awk '/Absolute upper-left X/ {print $4}')

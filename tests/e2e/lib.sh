@@ -126,10 +126,11 @@ start_game() {
     E2E_PIDS+=("$GAME_PID")
 }
 
-# Waits for a window whose name is exactly $1 and prints its id.
-wait_window() {
+# Looks for a window whose name is exactly $1 for $2 tenths of a second (default 100) and prints its
+# id; false when none showed.
+find_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq "${2:-100}"); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         if [ -n "$id" ]; then
             echo "$id"
@@ -137,7 +138,13 @@ wait_window() {
         fi
         sleep 0.1
     done
-    local shown=""
+    return 1
+}
+
+# Waits for a window whose name is exactly $1 and prints its id.
+wait_window() {
+    find_window "$1" && return 0
+    local id shown=""
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
         shown="$shown '$(xdotool getwindowname "$id" 2>/dev/null || true)'"
     done
@@ -148,6 +155,34 @@ wait_window() {
 focus() {
     xdotool windowfocus --sync "$1"
     sleep 0.2
+}
+
+# Presses Return in the window named $1 once it shows (a message box's default button).
+confirm_window() {
+    local id
+    id=$(wait_window "$1")
+    focus "$id"
+    xdotool key Return
+    sleep 0.3
+}
+
+# Types speed $2 into the options dialog, opened with F4 on window $1, and confirms it with Enter.
+type_speed() {
+    local dialog
+    xdotool key --window "$1" F4
+    dialog=$(wait_window Option)
+    focus "$dialog"
+    xdotool key --clearmodifiers alt+s
+    xdotool key ctrl+a
+    xdotool type "$2"
+    xdotool key Return
+    sleep 0.5
+}
+
+# Checks a board map (board_map's lines) of a fresh deal: one avatar and sixteen targets.
+expect_fresh_deal() {
+    [ "$(grep -o A <<<"$1" | wc -l)" = 1 ] || fail "${2:-}not exactly one avatar: $1"
+    [ "$(grep -o T <<<"$1" | wc -l)" = 16 ] || fail "${2:-}not sixteen targets: $1"
 }
 
 # Captures a window into a PNG file.

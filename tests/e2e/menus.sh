@@ -30,17 +30,21 @@ ask_for_help() {
     for _ in 1 2 3; do
         focus "$win"
         xdotool key --window "$win" F1
-        for _ in $(seq 30); do
-            id=$(xdotool search --onlyvisible --name '^Help$' 2>/dev/null | head -n 1 || true)
-            if [ -n "$id" ]; then
-                echo "$id"
-                return 0
-            fi
-            sleep 0.1
-        done
+        if id=$(find_window Help 30); then
+            echo "$id"
+            return 0
+        fi
         echo "F1 brought no question; pressing it again" >&2
     done
     wait_window Help
+}
+
+# F1, and OK on the question.
+open_help() {
+    local question
+    question=$(ask_for_help)
+    focus "$question"
+    xdotool key Return
 }
 
 start_game
@@ -48,20 +52,11 @@ win=$(wait_window Vornidel)
 focus "$win"
 
 # F4, a speed of 10 typed over the old one, Enter: applied as 30.
-xdotool key --window "$win" F4
-dialog=$(wait_window Option)
-focus "$dialog"
-xdotool key --clearmodifiers alt+s
-xdotool key ctrl+a
-xdotool type 10
-xdotool key Return
-sleep 0.5
+type_speed "$win" 10
 xdotool search --onlyvisible --name '^Option$' >/dev/null 2>&1 && fail "the options dialog stayed open"
 
 # F1, then Enter on the question: the help page goes to the opener.
-question=$(ask_for_help)
-focus "$question"
-xdotool key Return
+open_help
 for _ in $(seq 30); do
     [ -s "$E2E_DIR/opened" ] && break
     sleep 0.1
@@ -72,19 +67,12 @@ xdotool search --onlyvisible --name '^Error$' >/dev/null 2>&1 && fail "an error 
 
 # F1 again, Enter: the opener ends with status 3, and the error box names the page.
 echo fail >"$E2E_DIR/opener"
-question=$(ask_for_help)
-focus "$question"
-xdotool key Return
-error=$(wait_window Error)
-focus "$error"
-xdotool key Return
-sleep 0.3
+open_help
+confirm_window Error
 
 # An opener still running after its grace period (5 s) is the browser: no error box.
 echo browser >"$E2E_DIR/opener"
-question=$(ask_for_help)
-focus "$question"
-xdotool key Return
+open_help
 for _ in $(seq 50); do
     [ -s "$E2E_DIR/browser" ] && break
     sleep 0.1
@@ -97,13 +85,8 @@ echo ok >"$E2E_DIR/opener"
 
 # Without the help folder the error box appears.
 rm -rf "$GAME_DIR/help"
-question=$(ask_for_help)
-focus "$question"
-xdotool key Return
-error=$(wait_window Error)
-focus "$error"
-xdotool key Return
-sleep 0.3
+open_help
+confirm_window Error
 
 # Exit from the Game menu.
 focus "$win"

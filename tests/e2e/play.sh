@@ -14,8 +14,7 @@ sleep 0.5
 capture "$win" "$E2E_DIR/ready.png"
 map=$(board_map "$E2E_DIR/ready.png")
 echo "$map"
-[ "$(echo "$map" | grep -o A | wc -l)" = 1 ] || fail "not exactly one avatar"
-[ "$(echo "$map" | grep -o T | wc -l)" = 16 ] || fail "not sixteen targets"
+expect_fresh_deal "$map"
 for i in $(seq 0 15); do
     [ "$(echo "$map" | sed -n "$((i + 1))p" | grep -o T | wc -l)" = 1 ] || fail "row $i has not one target"
     [ "$(echo "$map" | cut -c$((i + 1)) | grep -c T)" = 1 ] || fail "column $i has not one target"

@@ -54,14 +54,7 @@ win=$(wait_window Vornidel)
 focus "$win"
 # The speed changed in the dialog (typed 35), then a run down the marker's column: the column's one
 # target is hit within 16 steps, and the marker, thrown onto another target, runs into it 16 steps later.
-xdotool key --window "$win" F4
-dialog=$(wait_window Option)
-focus "$dialog"
-xdotool key --clearmodifiers alt+s
-xdotool key ctrl+a
-xdotool type 35
-xdotool key Return
-sleep 0.5
+type_speed "$win" 35
 focus "$win"
 xdotool key --window "$win" space
 sleep 0.3

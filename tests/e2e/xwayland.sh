@@ -41,8 +41,7 @@ sleep 0.5
 capture "$win" "$E2E_DIR/ready.png"
 map=$(board_map "$E2E_DIR/ready.png")
 echo "$map"
-[ "$(grep -o A <<<"$map" | wc -l)" = 1 ] || fail "not exactly one avatar"
-[ "$(grep -o T <<<"$map" | wc -l)" = 16 ] || fail "not sixteen targets"
+expect_fresh_deal "$map"
 row=$(grep -n A <<<"$map" | cut -d: -f1)
 col=$(($(sed -n "${row}p" <<<"$map" | grep -bo A | cut -d: -f1)))
 row=$((row - 1))
