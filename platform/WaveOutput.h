@@ -11,8 +11,9 @@ extern "C" {
 using WaveFillFunction = void (*)(void* user, std::uint8_t* buffer, int length);
 
 struct WaveOutputApi {
-    // Starts the audio system; false when there is none. Every successful start is ended by `end`.
-    bool (*start)(const char* appName);
+    // Starts the audio system, trying `driver` first unless it is null or empty; false when there is
+    // none. Every successful start is ended by `end`.
+    bool (*start)(const char* appName, const char* driver);
     void (*end)();
     // Opens the default output, running at once, as signed 16-bit samples; 0 when it cannot be opened.
     std::uint32_t (*open)(int rate, int channels, int bufferFrames, WaveFillFunction fill, void* user);

@@ -10,6 +10,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include "platform/SoundServer.h"
 #include "platform/WaveDecoder.h"
 #include "platform/WaveOutput.h"
 
@@ -19,9 +20,13 @@ namespace {
 constexpr int OutputRate = 48000;
 constexpr int OutputBufferFrames = 512;
 constexpr int OutputChannels = 1;
-// An audio thread that has asked for no samples for this long is stuck or gone: a sound wakes the
+// An audio thread that has asked for no samples for this long may be stuck or gone: a sound wakes the
 // player's thread to look at the output.
 constexpr std::int64_t StalledAfter = 250'000'000;
+// The output counts as lost when its audio thread has asked for nothing for this long; a new output gets
+// longer for its first request, as a server that has just started may take its time.
+constexpr std::int64_t LostAfter = 1'000'000'000;
+constexpr std::int64_t FirstFillWithin = 3'000'000'000;
 // While the output is open, the player's thread looks this often for a lost output and a quiet spell.
 constexpr auto LookSpell = std::chrono::seconds(1);
 
@@ -224,7 +229,7 @@ void WavePlayer::run() {
 
 // The output needs opening, for a sound or to be kept open: open it, or drop the sound.
 void WavePlayer::serve() {
-    if (outputOpen.load() && output->lost(device)) {
+    if (outputOpen.load() && outputGone()) {
         closeOutput();
     }
     if (outputOpen.load()) {
@@ -255,7 +260,7 @@ void WavePlayer::look() {
     if (!outputOpen.load()) {
         return;
     }
-    if (output->lost(device)) {
+    if (outputGone()) {
         closeOutput();
         dropRequest(); // a lost output finishes no sound
         return;
@@ -276,6 +281,16 @@ void WavePlayer::look() {
     closeOutput();
 }
 
+// Lost as the audio system tells, or stalled: an audio thread that has long stopped asking for samples
+// will not play the next sound either. SDL's own PipeWire driver reports no loss when its server ends;
+// its output just stops asking.
+bool WavePlayer::outputGone() const {
+    const std::int64_t now = Now();
+    const bool silent =
+        filledSinceOpen.load() ? now - lastFill.load() >= LostAfter : now - openedAt >= FirstFillWithin;
+    return silent || output->lost(device);
+}
+
 bool WavePlayer::openOutput() {
     if (output == nullptr) {
         output = LoadOutput();
@@ -283,7 +298,8 @@ bool WavePlayer::openOutput() {
             return false;
         }
     }
-    if (!output->start(appName.c_str())) {
+    // Asked at each opening: the session's sound server may have changed since the last.
+    if (!output->start(appName.c_str(), PreferredAudioDriver().c_str())) {
         return false;
     }
     // No audio thread runs: a sound cut off or dropped while closed is not to be picked up on opening.
@@ -294,6 +310,8 @@ bool WavePlayer::openOutput() {
         seen = at;
     }
     lastFill.store(Now());
+    openedAt = Now();
+    filledSinceOpen.store(false);
     device = output->open(OutputRate, OutputChannels, OutputBufferFrames, &WavePlayer::fillBuffer, this);
     if (device == 0) {
         output->end();
@@ -339,6 +357,7 @@ void WavePlayer::fillBuffer(void* player, std::uint8_t* buffer, int length) {
     auto* self = static_cast<WavePlayer*>(player);
     self->filling.store(true);
     self->lastFill.store(Now(), std::memory_order_relaxed);
+    self->filledSinceOpen.store(true, std::memory_order_relaxed);
     const std::uint32_t at = self->sequence.load();
     const WaveSound* sound = self->requested.load();
     // A hand-over in progress is taken up by the next buffer.

@@ -33,10 +33,10 @@ private:
 
 // The output is open only around sounds: an open output keeps the audio system's thread waking, so the
 // player closes it, and ends the audio system, after a quiet spell. An output that cannot be opened, or
-// that is lost, is tried again by a later sound, at most once per retry spell (twice, four and eight
-// times that after two, three and four failures in a row). While the output is open
-// and its audio thread runs, a sound only goes through atomics: the player's thread is not woken, and
-// looks about once a second for a lost output and for the quiet spell's end.
+// that is lost (or stalls: its audio thread stops asking for samples), is tried again by a later sound, at
+// most once per retry spell (twice, four and eight times that after two, three and four failures in a row).
+// While the output is open and its audio thread runs, a sound only goes through atomics: the player's thread
+// is not woken, and looks about once a second for a lost output and for the quiet spell's end.
 class WavePlayer {
 public:
     using milliseconds = std::chrono::milliseconds;
@@ -87,6 +87,7 @@ private:
     void look();
     void ask();
     bool openOutput();
+    bool outputGone() const;
     void closeOutput();
     void dropRequest();
 
@@ -102,6 +103,8 @@ private:
     std::atomic<bool> filling{false};       // the audio thread is inside fillBuffer
     std::atomic<std::int64_t> lastPlay{0};  // steady clock, nanoseconds
     std::atomic<std::int64_t> lastFill{0};  // when the audio thread last asked for samples
+    std::atomic<bool> filledSinceOpen{false};
+    std::int64_t openedAt = 0; // the player's thread's own
     // The output is open and a sound needs no wake; cleared before the player's thread closes it.
     std::atomic<bool> taking{false};
     std::atomic<bool> kept{false};

@@ -188,6 +188,9 @@ int main(int argc, char** argv) {
             WavePlayer player(1s);
             const auto sound =
                 player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+            // The game builds its player at start, well before a key can leave the title: its thread
+            // is asleep by then, not still starting.
+            std::this_thread::sleep_for(100ms);
             Clock::time_point when;
             playFirst.add(TimedPlay(player, sound.get(), when));
             latencyFirst.heard(monitor.firstLoudAfter(when));

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool Start(const char* appName) {
+bool Start(const char* appName, const char* driver) {
     // The hints last for the process: SDL frees them only when it is quit as a whole.
     static const bool hinted = [appName] {
         // SDL would otherwise take over SIGINT and SIGTERM, and the game would ignore being told to stop.
@@ -17,7 +17,19 @@ bool Start(const char* appName) {
         }
         return true;
     }();
-    return hinted && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!hinted) {
+        return false;
+    }
+    // A driver asked for first that cannot start leaves the choice to SDL again.
+    if (driver != nullptr && driver[0] != '\0') {
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+        const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (started) {
+            return true;
+        }
+    }
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 void End() {

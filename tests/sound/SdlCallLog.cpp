@@ -59,7 +59,11 @@ __attribute__((visibility("default"))) SDL_AudioDeviceID SDL_OpenAudioDevice(con
                                                                              const SDL_AudioSpec* wanted,
                                                                              SDL_AudioSpec* obtained,
                                                                              int allowed) {
-    Log("SDL_OpenAudioDevice");
+    // The driver too: the test checks which way the sound went to the server.
+    const char* driver = RealOf<const char* (*)()>("SDL_GetCurrentAudioDriver")();
+    char call[96];
+    std::snprintf(call, sizeof call, "SDL_OpenAudioDevice %s", driver != nullptr ? driver : "none");
+    Log(call);
     return RealOf<SDL_AudioDeviceID (*)(const char*, int, const SDL_AudioSpec*, SDL_AudioSpec*, int)>(
         "SDL_OpenAudioDevice")(device, capture, wanted, obtained, allowed);
 }
