@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -153,6 +154,45 @@ double TimedPlay(WavePlayer& player, const WaveSound* sound, Clock::time_point& 
     return Microseconds(Clock::now() - when);
 }
 
+// The machine's own floor for a hand-over that has to wake a sleeping thread: one condition variable
+// notified, with nothing of the player around it, timed as `play` is.
+class BareWake {
+public:
+    BareWake() : sleeper([this] { run(); }) {}
+    ~BareWake() {
+        {
+            const std::lock_guard guard(lock);
+            quitting = true;
+        }
+        wake.notify_one();
+        sleeper.join();
+    }
+    double timed() {
+        const auto start = Clock::now();
+        {
+            const std::lock_guard guard(lock);
+            ++asked;
+        }
+        wake.notify_one();
+        return Microseconds(Clock::now() - start);
+    }
+
+private:
+    void run() {
+        std::unique_lock guard(lock);
+        std::uint64_t seen = 0;
+        while (!quitting) {
+            wake.wait(guard, [&] { return quitting || asked != seen; });
+            seen = asked;
+        }
+    }
+    std::mutex lock;
+    std::condition_variable wake;
+    std::uint64_t asked = 0;
+    bool quitting = false;
+    std::thread sleeper;
+};
+
 // A tick every 30 ms for `seconds`, as the game's timer runs; `hits` says at which ticks an effect plays.
 // Returns the ticks' deviations from their schedule, in milliseconds.
 Figures Ticks(WavePlayer& player, const WaveSound* sound, int seconds, bool effects) {
@@ -180,7 +220,7 @@ int main(int argc, char** argv) {
     std::printf("SDL_AUDIODRIVER %s\n", driver != nullptr ? driver : "(unset)");
     const std::string image = ToneImage();
     Monitor monitor;
-    Figures playFirst, playQuiet, playSteady, playKept, latencyFirst, latencyQuiet, latencySteady,
+    Figures bareWake, playFirst, playQuiet, playSteady, playKept, latencyFirst, latencyQuiet, latencySteady,
         latencyKept;
     {
         // The first sound after start, each time on a new player (SDL is loaded by the first only).
@@ -202,6 +242,7 @@ int main(int argc, char** argv) {
             monitor.forget();
         }
     }
+    BareWake waker;
     WavePlayer player(1s); // a short quiet spell, to see many first sounds after one
     const auto sound = player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     for (int round = 0; round < rounds; ++round) {
@@ -213,6 +254,8 @@ int main(int argc, char** argv) {
         monitor.forget();
         Clock::time_point when;
         playQuiet.add(TimedPlay(player, sound.get(), when));
+        std::this_thread::sleep_for(200ms);
+        bareWake.add(waker.timed()); // after the same kind of sleep as the play before it
         latencyQuiet.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_for(200ms);
     }
@@ -243,6 +286,7 @@ int main(int argc, char** argv) {
     std::printf("  steady play                           %7.1f %7.1f\n", playSteady.at(0.5),
                 playSteady.at(1));
     std::printf("  first of a run, kept open             %7.1f %7.1f\n", playKept.at(0.5), playKept.at(1));
+    std::printf("  floor: waking a sleeping thread       %7.1f %7.1f\n", bareWake.at(0.5), bareWake.at(1));
     std::printf("\nplay to the first sound at the monitor, ms   median    p95    max   (heard, unheard)\n");
     const auto row = [](const char* name, Figures& figures) {
         std::printf("  %-40s %6.1f %6.1f %6.1f (%zu, %d)\n", name, figures.at(0.5), figures.at(0.95),

@@ -1,12 +1,47 @@
 // bare_window: an empty Qt window of the game's size, the yardstick for the game's start-up figures.
 // Built a second time as bare_sdl_window, which also opens an SDL audio device before showing the
 // window, as the game does: the difference between the two is what the sound library costs.
+// Built a third time as bare_ticker, whose window repaints one cell-sized square every 30 ms and nothing
+// else: the least any window ticking at the game's fastest speed costs, the yardstick for a run's CPU.
 #include <QApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #ifdef WITH_SDL_AUDIO
 #include <SDL.h>
 #endif
+
+namespace {
+
+#ifdef WITH_TICKER
+// Paints the square of each step in a colour of its own, so that every repaint changes pixels.
+class Ticker : public QWidget {
+public:
+    explicit Ticker(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            ++step;
+            repaint(19 * (step % 16), 19 * ((step / 16) % 16), 19, 19);
+        });
+        timer.start(30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), step % 2 == 0 ? QColor(32, 96, 32) : QColor(255, 255, 0));
+    }
+
+private:
+    QTimer timer;
+    int step = 0;
+};
+#endif
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -24,6 +59,10 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.resize(304, 354);
+#ifdef WITH_TICKER
+    auto* ticker = new Ticker(&window);
+    ticker->setGeometry(0, 22, 304, 304);
+#endif
     window.show();
     const int code = QApplication::exec();
 #ifdef WITH_SDL_AUDIO
