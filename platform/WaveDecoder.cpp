@@ -154,7 +154,13 @@ DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int output
     wave.frames = static_cast<std::size_t>(out);
     wave.samples = std::make_unique_for_overwrite<std::int16_t[]>(wave.frames);
     const std::size_t last = layout.frames - 1;
-    if (rate == static_cast<std::uint64_t>(outputRate)) {
+    if (rate == static_cast<std::uint64_t>(outputRate) && layout.tag == TagPcm && layout.channels == 1 &&
+        layout.bytesPerSample == 2) {
+        // Already the output's own format, as the shipped effects are: read as it stands, at start.
+        for (std::size_t i = 0; i < wave.frames; ++i) {
+            wave.samples[i] = static_cast<std::int16_t>(Read16(layout.data + 2 * i));
+        }
+    } else if (rate == static_cast<std::uint64_t>(outputRate)) {
         for (std::size_t i = 0; i < wave.frames; ++i) {
             wave.samples[i] = ToSample(Frame(layout, i));
         }
