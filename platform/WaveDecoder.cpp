@@ -156,7 +156,8 @@ DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int output
     const std::size_t last = layout.frames - 1;
     if (rate == static_cast<std::uint64_t>(outputRate) && layout.tag == TagPcm && layout.channels == 1 &&
         layout.bytesPerSample == 2) {
-        // Already the output's own format, as the shipped effects are: read as it stands, at start.
+        // Already the output's own format, as the shipped effects are: copied as it stands, which keeps
+        // the start short.
         for (std::size_t i = 0; i < wave.frames; ++i) {
             wave.samples[i] = static_cast<std::int16_t>(Read16(layout.data + 2 * i));
         }
