@@ -8,6 +8,7 @@
 # protocol when the player chose no driver).
 # Needs: GAME (the built vornidel with its folder), CALL_LOG_LIBRARY (the preloaded logger).
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/sound_servers.sh"
 SERVER=${SERVER:-pulseaudio}
 command -v parec >/dev/null && command -v pactl >/dev/null || fail "install pulseaudio-utils"
 command -v "$SERVER" >/dev/null || fail "install $SERVER"
@@ -15,82 +16,13 @@ command -v "$SERVER" >/dev/null || fail "install $SERVER"
 start_display
 make_game_folder
 printf '[system]\nspeed=60\n' >"$GAME_DIR/settings.ini"
-# The servers refuse root, or would take root's own folders: they run as nobody, in a folder of their own
-# that the game (root) can reach.
-server_dir=$(mktemp -d)
-chown 65534:65534 "$server_dir"
-chmod 700 "$server_dir"
+server_dir=$(sound_server_folder)
 trap 'cleanup; rm -rf "$server_dir"' EXIT
-SERVER_PIDS=()
+SOUND_BUS_PID=""
 
-# For background use only: it replaces the shell it runs in, so that $! is the program itself.
-as_nobody() {
-    exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$server_dir" XDG_RUNTIME_DIR="$server_dir" "$@"
-}
-
-wait_for_pulse() {
-    for _ in $(seq 100); do
-        pactl info >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$SERVER did not start: $(cat "$server_dir/log" 2>/dev/null)"
-}
-
-# Starts the server with a null sink "out" as its default; SERVER_PIDS are its processes.
 start_server() {
-    if [ "$SERVER" = pulseaudio ]; then
-        export PULSE_SERVER=unix:$server_dir/native
-        as_nobody pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit \
-            --log-target=file:"$server_dir/log" -L "module-null-sink sink_name=out rate=48000 channels=1" \
-            -L "module-native-protocol-unix auth-anonymous=1 socket=$server_dir/native" &
-        SERVER_PIDS=($!)
-        E2E_PIDS+=("${SERVER_PIDS[@]}")
-        wait_for_pulse
-        return 0
-    fi
-    export PULSE_SERVER=unix:$server_dir/pulse/native
-    # The game finds PipeWire's socket in this folder, as a desktop's programs find it in theirs.
-    export PIPEWIRE_RUNTIME_DIR=$server_dir
-    # WirePlumber needs a session bus; one of the servers' own outlives their restart.
-    if [ -z "${BUS_PID:-}" ]; then
-        as_nobody dbus-daemon --session --nofork --nopidfile --address="unix:path=$server_dir/bus" &
-        BUS_PID=$!
-        E2E_PIDS+=("$BUS_PID")
-        for _ in $(seq 50); do [ -S "$server_dir/bus" ] && break; sleep 0.1; done
-    fi
-    local bus=DBUS_SESSION_BUS_ADDRESS=unix:path=$server_dir/bus
-    as_nobody "$bus" pipewire >>"$server_dir/log" 2>&1 &
-    SERVER_PIDS=($!)
-    for _ in $(seq 50); do [ -S "$server_dir/pipewire-0" ] && break; sleep 0.1; done
-    as_nobody "$bus" wireplumber >>"$server_dir/log" 2>&1 &
-    SERVER_PIDS+=($!)
-    as_nobody "$bus" pipewire-pulse >>"$server_dir/log" 2>&1 &
-    SERVER_PIDS+=($!)
-    E2E_PIDS+=("${SERVER_PIDS[@]}")
-    wait_for_pulse
-    pactl load-module module-null-sink sink_name=out rate=48000 channels=1 >/dev/null
-    # WirePlumber keeps the default; until it is up, setting one is "not supported".
-    for _ in $(seq 50); do
-        pactl set-default-sink out 2>/dev/null && [ "$(pactl get-default-sink)" = out ] && return 0
-        sleep 0.1
-    done
-    fail "PipeWire took no default sink: $(cat "$server_dir/log")"
-}
-
-stop_server() {
-    local pid
-    for pid in "${SERVER_PIDS[@]}"; do
-        stop_process "$pid"
-    done
-}
-
-stop_process() {
-    kill -TERM "$1" 2>/dev/null || true
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.05
-    done
-    kill -KILL "$1" 2>/dev/null || true
+    start_sound_server "$SERVER" "$server_dir" "rate=48000 channels=1" || fail "the sound server did not start"
+    E2E_PIDS+=("${SOUND_SERVER_PIDS[@]}" $SOUND_BUS_PID)
 }
 
 # Records the sink's monitor into $1 (signed 16-bit, mono, 48 kHz).
@@ -138,8 +70,8 @@ xdotool key --window "$win" space
 heard "$E2E_DIR/first.raw" "$at" || fail "leaving the title was not heard"
 
 # The server goes away and comes back while the output is open; then a run starts and hits a target.
-stop_process "$RECORDER_PID"
-stop_server
+stop_processes "$RECORDER_PID"
+stop_processes "${SOUND_SERVER_PIDS[@]}"
 sleep 0.5
 start_server
 start_recording "$E2E_DIR/second.raw"
