@@ -28,6 +28,13 @@ std::unique_ptr<WaveSound> Prepare(const WavePlayer& player, const std::string& 
     return player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
 }
 
+// Declared after a test's sound: stops the player when the test ends, also through a failed ASSERT, before
+// the sound is freed; the audio thread may still be reading it.
+struct StopAtEnd {
+    WavePlayer& player;
+    ~StopAtEnd() { player.stop(); }
+};
+
 bool WaitUntilSilent(const WavePlayer& player) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (player.isPlaying() && std::chrono::steady_clock::now() < deadline) {
@@ -113,6 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, WaveFormats, ::testing::ValuesIn(FormatCases),
 TEST(WavePlayer, LeavesTheStopSignalsToTheProgram) {
     WavePlayer player;
     const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     player.play(sound.get());
     ASSERT_TRUE(player.settle());
     ASSERT_TRUE(player.isOpen()) << "the audio system is started with the first sound";
@@ -126,6 +134,7 @@ TEST(WavePlayer, LeavesTheStopSignalsToTheProgram) {
 TEST(WavePlayer, RestsWhenTheSoundHasEndedAndWakesForTheNext) {
     WavePlayer player;
     const auto sound = Prepare(player, wave::Image(wave::Pattern(2400, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     ASSERT_NE(sound, nullptr);
     EXPECT_FALSE(player.isPlaying());
 
@@ -186,6 +195,7 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
 TEST_F(NoAudioDevice, TheOutputIsTriedAgainAfterTheRetrySpell) {
     WavePlayer player(std::chrono::seconds(5), std::chrono::milliseconds(400));
     const auto sound = Prepare(player, wave::Image(wave::Pattern(4800, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     player.play(sound.get());
     ASSERT_TRUE(player.settle());
     ASSERT_FALSE(player.hasOutput());
@@ -213,6 +223,7 @@ TEST_F(NoAudioDevice, FailuresInARowWaitLongerBeforeTheNextTry) {
     using namespace std::chrono_literals;
     WavePlayer player(5s, 200ms);
     const auto sound = Prepare(player, wave::Image(wave::Pattern(4800, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     player.play(sound.get());
     ASSERT_TRUE(player.settle());
     std::this_thread::sleep_for(250ms);
@@ -239,6 +250,7 @@ TEST_F(NoAudioDevice, FailuresInARowWaitLongerBeforeTheNextTry) {
 TEST(WavePlayer, SoundsOnAnOpenOutputDoNotWakeThePlayersThread) {
     WavePlayer player;
     const auto sound = Prepare(player, wave::Image(wave::Pattern(240, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     player.play(sound.get());
     ASSERT_TRUE(player.settle());
     ASSERT_TRUE(player.isOpen());
@@ -262,6 +274,7 @@ TEST(WavePlayer, AnOutputKeptOpenStaysOpenUntilLetGo) {
     ASSERT_TRUE(player.settle());
     EXPECT_TRUE(player.isOpen()) << "opened ahead of the first sound";
     const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     player.play(sound.get());
     EXPECT_TRUE(WaitUntilSilent(player));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
@@ -312,6 +325,7 @@ TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
     EXPECT_FALSE(player.isOpen()) << "nothing plays at start, so nothing is open";
     const auto sound = Prepare(
         player, wave::Image(std::vector<std::int16_t>(480, 1000), {wave::Encoding::Signed16, 1, 48000}));
+    const StopAtEnd stopAtEnd{player};
     ASSERT_NE(sound, nullptr);
 
     for (int round = 0; round < 2; ++round) {
@@ -350,6 +364,7 @@ TEST(WavePlayer, ASoundAtTheEndOfTheQuietSpellIsStillPlayed) {
     const auto quietSpell = std::chrono::milliseconds(60);
     WavePlayer player(quietSpell);
     const auto sound = Prepare(player, wave::Image(wave::Pattern(96, 100, 50)));
+    const StopAtEnd stopAtEnd{player};
     for (int offset = -6000; offset <= 6000; offset += 500) {
         const auto started = std::chrono::steady_clock::now();
         player.play(sound.get());
