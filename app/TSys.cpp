@@ -186,17 +186,20 @@ void TSys::ApplyOptions(const AppSystemOption& o) {
 
 void TSys::LoadSettings() {
     // Centred on the primary screen, even where it does not start at the desktop's origin; a window
-    // larger than the screen gets a negative position, used as it is.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize frame = OuterSizeBeforeShow(*this);
-    const int cx = screen.left() + (screen.width() - frame.width()) / 2;
-    const int cy = screen.top() + (screen.height() - frame.height()) / 2;
-
-    const StoredSettings stored = LoadSettingsFile(SettingsFiles, cx, cy);
+    // larger than the screen gets a negative position, used as it is. Worked out only where no stored
+    // place is used, since the frame's size is asked of the window manager.
+    const auto centre = [this] {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize frame = OuterSizeBeforeShow(*this);
+        return std::pair{screen.left() + (screen.width() - frame.width()) / 2,
+                         screen.top() + (screen.height() - frame.height()) / 2};
+    };
+    const StoredSettings stored = LoadSettingsFile(SettingsFiles, centre);
     ApplyOptions(stored.options);
     game->player.highScore = stored.highScore;
     // A native Wayland window cannot be placed: the compositor chooses.
     if (OnNativeWayland()) {
+        const auto [cx, cy] = centre();
         move(cx, cy);
     } else {
         move(stored.left, stored.top);

@@ -154,8 +154,12 @@ const IniText& IniFile::text() {
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) {
+    return ReadInteger(section, key).value_or(fallback);
+}
+
+std::optional<std::int32_t> IniFile::ReadInteger(std::string_view section, std::string_view key) {
     const auto value = text().Find(section, key);
-    return value ? StrToIntDef(*value, fallback) : fallback;
+    return value ? StrToInt(*value) : std::nullopt;
 }
 
 bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) {

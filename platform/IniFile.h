@@ -26,6 +26,8 @@ public:
     // The key's whole number as StrToIntDef reads it, or fallback when the key is absent, is no whole
     // number, or the file does not exist or cannot be read.
     std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback);
+    // The same, with nothing where that gives the fallback.
+    std::optional<std::int32_t> ReadInteger(std::string_view section, std::string_view key);
 
     // ReadInteger with fallback as 1 or 0, true when the number is not 0.
     bool ReadBool(std::string_view section, std::string_view key, bool fallback);

@@ -20,6 +20,10 @@ int digitValue(char c, int base) {
 } // namespace
 
 std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
+    return StrToInt(text).value_or(fallback);
+}
+
+std::optional<std::int32_t> StrToInt(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') {
         ++i;
@@ -35,7 +39,7 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
         ++i;
     }
     if (i == text.size()) {
-        return fallback;
+        return std::nullopt;
     }
     // Accumulate in 64 bits and stop as soon as the value cannot fit any more.
     const std::int64_t limit = negative ? std::int64_t{INT32_MAX} + 1 : INT32_MAX;
@@ -43,11 +47,11 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t fallback) {
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i], base);
         if (digit < 0) {
-            return fallback;
+            return std::nullopt;
         }
         value = value * base + digit;
         if (value > limit) {
-            return fallback;
+            return std::nullopt;
         }
     }
     return static_cast<std::int32_t>(negative ? -value : value);

@@ -1,12 +1,20 @@
 // The settings file's keys and the order they are read and written in.
 #include "settings/SettingsFile.h"
 
+#include <optional>
+
 #include "platform/IniFile.h"
 #include "platform/PlatformError.h"
 
-StoredSettings LoadSettingsFile(const SettingsLocation& location, std::int32_t centreLeft,
-                                std::int32_t centreTop) {
+StoredSettings LoadSettingsFile(const SettingsLocation& location, const CentreFunction& centre) {
     StoredSettings s;
+    std::optional<std::pair<std::int32_t, std::int32_t>> centred;
+    const auto centreOnce = [&] {
+        if (!centred) {
+            centred = centre();
+        }
+        return *centred;
+    };
     IniFile file(location.path, location.defaultsPath);
     try {
         AppSystemOption& r = s.options;
@@ -18,12 +26,14 @@ StoredSettings LoadSettingsFile(const SettingsLocation& location, std::int32_t c
         if (r.highscore) {
             s.highScore = file.ReadInteger("value", "highscore", 0);
         }
-        s.left = centreLeft;
-        s.top = centreTop;
+        std::optional<std::int32_t> left;
+        std::optional<std::int32_t> top;
         if (r.windowPosition) {
-            s.left = file.ReadInteger("value", "left", centreLeft);
-            s.top = file.ReadInteger("value", "top", centreTop);
+            left = file.ReadInteger("value", "left");
+            top = file.ReadInteger("value", "top");
         }
+        s.left = left ? *left : centreOnce().first;
+        s.top = top ? *top : centreOnce().second;
         file.UpdateFile();
     } catch (const PlatformError&) {
         // The settings are a convenience: what was read so far stays, the rest keeps its defaults.

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "game/AppSystemOption.h"
 #include "settings/SettingsLocation.h"
@@ -17,11 +19,14 @@ struct StoredSettings {
     bool placeKnown = true;
 };
 
+// The centred place (left, top) of the window, asked for only where a stored place is not used: finding it
+// may ask the window manager for the frame.
+using CentreFunction = std::function<std::pair<std::int32_t, std::int32_t>()>;
+
 // Reads the settings where `location` says. A best score only when the highscore option is on, else 0; the
-// stored position only when the windowPosition option is on, else (centreLeft, centreTop). A missing or
-// unreadable file gives the defaults.
-StoredSettings LoadSettingsFile(const SettingsLocation& location, std::int32_t centreLeft,
-                                std::int32_t centreTop);
+// stored position only when the windowPosition option is on, else the centre (and the centre's left or
+// top for a stored one that is missing or no number). A missing or unreadable file gives the defaults.
+StoredSettings LoadSettingsFile(const SettingsLocation& location, const CentreFunction& centre);
 
 // Writes the options, and the best score and the position each only while its option is on, so that
 // switching an option on again finds the value it kept. A file that cannot be written is left as it was.
