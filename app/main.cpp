@@ -8,6 +8,7 @@
 #include "app/TAboutDialog.h"
 #include "app/TSys.h"
 #include "display/CharacterImages.h"
+#include "platform/DeferredIconStyle.h"
 #include "platform/DisplaySession.h"
 #include "platform/FontWarmUp.h"
 #include "platform/PlatformError.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::optional<FontWarmUp> fonts(std::in_place); // alongside the connection to the display
     Application application(argc, argv);
     fonts.reset();
+    Application::setStyle(new DeferredIconStyle);
     ForgetSessionPlatform();
     Application::setDesktopFileName(QStringLiteral("io.github.vornidel.Vornidel"));
     Application::setWindowIcon(ApplicationIcon());
