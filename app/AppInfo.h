@@ -20,8 +20,10 @@ extern QString ProgramFolder;
 extern QString SettingsPath; // the settings file written: beside the executable or the player's own
 extern SettingsLocation SettingsFiles;
 extern QString HelpPath;
+extern QString SoundFolder; // the effects' folder beside the executable, with a trailing "/"
 
-// Fixes ProgramFolder, SettingsFiles, SettingsPath and HelpPath from a folder (with or without a trailing
+// Fixes ProgramFolder, SettingsFiles, SettingsPath, HelpPath and SoundFolder from a folder (with or without a
+// trailing
 // "/") and the environment.
 void InitProgramPaths(const QString& folder);
 // The folder of /proc/self/exe, links resolved, with a trailing "/".

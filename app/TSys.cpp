@@ -101,7 +101,7 @@ void TSys::FormCreate() {
     // One device pixel per design pixel on an ordinary screen, a whole square of them on a dense one.
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
-    sound = new AppSound(ProgramFolder + QStringLiteral("sound/"));
+    sound = new AppSound(SoundFolder);
     LoadSettings();
     game->ChangeState(gsTitle);
 }

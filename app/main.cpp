@@ -14,6 +14,7 @@
 #include "platform/PlatformError.h"
 #include "platform/TerminationSignals.h"
 #include "settings/TOptionDialog.h"
+#include "sound/AppSound.h"
 
 int main(int argc, char** argv) {
     ChooseSessionPlatform();
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     std::optional<FontWarmUp> fonts(std::in_place); // alongside the connection to the display
+    AppSound::ReadAhead(SoundFolder);               // and the effects meanwhile
     Application application(argc, argv);
     fonts.reset();
     Application::setStyle(new DeferredIconStyle);

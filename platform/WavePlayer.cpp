@@ -99,7 +99,7 @@ WavePlayer::~WavePlayer() {
     worker.join();
 }
 
-std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) const {
+std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) {
     DecodedWave decoded = DecodeWave(image, length, OutputRate, LargestSound);
     if (decoded.frames == 0) {
         return nullptr;

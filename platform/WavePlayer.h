@@ -59,7 +59,7 @@ public:
 
     // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
     // output's format. Null when the image is not a whole, playable wave image.
-    std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length) const;
+    static std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length);
 
     // Hands the sound over and returns at once, cutting off the sound playing; null only stops playback.
     // Allocates nothing, touches no file and calls nothing of the audio system; it wakes the player's

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/PlatformError.h"
 
@@ -12,15 +13,90 @@ namespace {
 
 const char* const EffectFileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
 
+// One effect as read from its file: the image (null when the file could not be read whole) and its samples.
+struct ReadEffect {
+    AppSound::WaveImage image;
+    std::size_t length = 0;
+    std::unique_ptr<WaveSound> sound;
+};
+
+// A file that cannot be read whole gives nothing. One that is read but is no playable wave image keeps
+// its bytes and has no samples.
+ReadEffect ReadEffectFile(const QString& path) {
+    ReadEffect effect;
+    const std::filesystem::path file(QFile::encodeName(path).toStdString());
+    std::error_code error;
+    // Only a regular file: a directory has no size, and opening a pipe would wait for a writer.
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return effect;
+    }
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.is_open()) {
+        return effect;
+    }
+    const std::streamoff size = stream.seekg(0, std::ios::end).tellg();
+    if (size < 0 || static_cast<std::uint64_t>(size) > LargestWaveFile) {
+        return effect;
+    }
+    const auto length = static_cast<std::size_t>(size);
+    AppSound::WaveImage image = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+    stream.seekg(0, std::ios::beg);
+    stream.read(reinterpret_cast<char*>(image.get()), size);
+    if (stream.gcount() != size) {
+        return effect;
+    }
+    effect.sound = WavePlayer::prepare(image.get(), length);
+    effect.image = std::move(image);
+    effect.length = length;
+    return effect;
+}
+
+// The effects read ahead for one folder; joined (and so finished) before they are taken. The reader is
+// the last member, so that it is joined before the rest goes.
+struct EffectsReadAhead {
+    QString folder;
+    ReadEffect effects[SoundEffectCount];
+    std::jthread reader;
+};
+
+std::unique_ptr<EffectsReadAhead>& ReadAheadEffects() {
+    static std::unique_ptr<EffectsReadAhead> readAhead;
+    return readAhead;
+}
+
 } // namespace
+
+void AppSound::ReadAhead(const QString& soundFolder) {
+    auto& readAhead = ReadAheadEffects();
+    if (readAhead != nullptr) {
+        return;
+    }
+    readAhead = std::make_unique<EffectsReadAhead>();
+    readAhead->folder = soundFolder;
+    readAhead->reader = std::jthread([state = readAhead.get()] {
+        for (int effect = 0; effect < SoundEffectCount; ++effect) {
+            state->effects[effect] = ReadEffectFile(state->folder + QLatin1String(EffectFileNames[effect]));
+        }
+    });
+}
 
 AppSound::AppSound(const QString& soundFolder) {
     enabled = true;
     loadFailed = false;
     waves = std::make_unique<WaveImage[]>(SoundEffectCount);
+    std::unique_ptr<EffectsReadAhead> readAhead;
+    if (ReadAheadEffects() != nullptr && ReadAheadEffects()->folder == soundFolder) {
+        readAhead = std::move(ReadAheadEffects());
+        readAhead->reader.join();
+    }
     try {
         for (int effect = 0; effect < SoundEffectCount; ++effect) {
-            LoadEffect(effect, soundFolder + QLatin1String(EffectFileNames[effect]));
+            ReadEffect read = readAhead != nullptr
+                                  ? std::move(readAhead->effects[effect])
+                                  : ReadEffectFile(soundFolder + QLatin1String(EffectFileNames[effect]));
+            waves[effect] = std::move(read.image);
+            waveLengths[effect] = read.length;
+            sounds[effect] = std::move(read.sound);
         }
     } catch (const PlatformError&) {
         DropEffects();
@@ -35,37 +111,6 @@ AppSound::~AppSound() {
         DropEffects();
     }
     waves.reset();
-}
-
-// A file that cannot be read whole costs only its own effect. One that is read but is no playable wave
-// image keeps its bytes and plays nothing.
-void AppSound::LoadEffect(int effect, const QString& path) {
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::error_code error;
-    // Only a regular file: a directory has no size, and opening a pipe would wait for a writer.
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return;
-    }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) {
-        return;
-    }
-    const std::streamoff size = stream.seekg(0, std::ios::end).tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) > LargestWaveFile) {
-        return;
-    }
-    const auto length = static_cast<std::size_t>(size);
-    WaveImage image = std::make_unique_for_overwrite<std::uint8_t[]>(length);
-    stream.seekg(0, std::ios::beg);
-    stream.read(reinterpret_cast<char*>(image.get()), size);
-    if (stream.gcount() != size) {
-        return;
-    }
-    stream.close();
-
-    waves[effect] = std::move(image);
-    waveLengths[effect] = length;
-    sounds[effect] = output.prepare(waves[effect].get(), length);
 }
 
 void AppSound::DropEffects() {

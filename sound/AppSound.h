@@ -18,6 +18,10 @@ class AppSound {
 public:
     // Reads the effects from `soundFolder` (with a trailing "/"): the "sound/" folder beside the game.
     explicit AppSound(const QString& soundFolder);
+    // Starts reading and preparing the effects of `soundFolder` on a thread of its own, so that the
+    // constructor for the same folder takes them as they were read instead of reading them itself: the
+    // start reads them while it connects to the display. Called once, before any AppSound is made.
+    static void ReadAhead(const QString& soundFolder);
     AppSound(const AppSound&) = delete;
     AppSound& operator=(const AppSound&) = delete;
     virtual ~AppSound(); // stops playback, then frees the images
@@ -41,6 +45,5 @@ public:
     WavePlayer output;
 
 private:
-    void LoadEffect(int effect, const QString& path);
     void DropEffects();
 };

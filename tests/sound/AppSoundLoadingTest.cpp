@@ -74,6 +74,38 @@ TEST_F(AppSoundLoading, AMissingFileCostsOnlyItsOwnEffect) {
     }
 }
 
+TEST_F(AppSoundLoading, EffectsReadAheadAreTakenAsTheConstructorWouldReadThem) {
+    writeAllEffects();
+    wave::WriteFile(path(seTarget), "RIFF, but nothing more");
+    ASSERT_TRUE(QFile::remove(path(seNext)));
+    const Outcome outcomes[SoundEffectCount] = {Outcome::Playable, Outcome::Unplayable, Outcome::Missing,
+                                                Outcome::Playable};
+    // Read ahead for another folder: the constructor reads its own and leaves the other folder's effects
+    // for the constructor that asks for them.
+    const QString other = scratch.path() + QStringLiteral("/other/");
+    ASSERT_TRUE(QDir().mkpath(other));
+    wave::WriteFile(other + QLatin1String(wave::FileNames[seTitle]),
+                    wave::Image(wave::Pattern(960, 500, 300)));
+    AppSound::ReadAhead(other);
+    {
+        const AppSound sound(folder);
+        for (int effect = 0; effect < SoundEffectCount; ++effect) {
+            expectEntry(sound, effect, outcomes[effect], wave::ReadFile(path(effect)));
+        }
+    }
+    const AppSound fromOther(other);
+    ASSERT_NE(fromOther.sounds[seTitle], nullptr);
+    EXPECT_EQ(fromOther.sounds[seTitle]->frameCount(), 960u);
+    EXPECT_EQ(fromOther.sounds[seTarget], nullptr);
+
+    AppSound::ReadAhead(folder);
+    const AppSound sound(folder);
+    EXPECT_FALSE(sound.loadFailed);
+    for (int effect = 0; effect < SoundEffectCount; ++effect) {
+        expectEntry(sound, effect, outcomes[effect], wave::ReadFile(path(effect)));
+    }
+}
+
 TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless) {
     AppSound sound(scratch.path() + QStringLiteral("/nowhere/"));
     EXPECT_FALSE(sound.loadFailed);
