@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <pthread.h>
 #include <sched.h>
+#include <string_view>
 
 #include "platform/SoundServer.h"
 #include "platform/WaveDecoder.h"
@@ -19,6 +20,10 @@ namespace {
 // 512 frames at 48 kHz is under 11 ms per buffer, which keeps a new sound within about 25 ms.
 constexpr int OutputRate = 48000;
 constexpr int OutputBufferFrames = 512;
+// SDL's dummy driver plays to no one, so a long buffer there delays nothing anybody hears; its thread
+// then wakes a dozen times a second instead of a hundred.
+constexpr int SilentBufferFrames = 4096;
+constexpr std::string_view SilentDriver = "dummy";
 constexpr int OutputChannels = 1;
 // An audio thread that has asked for no samples for this long may be stuck or gone: a sound wakes the
 // player's thread to look at the output.
@@ -312,12 +317,14 @@ bool WavePlayer::openOutput() {
     lastFill.store(Now());
     openedAt = Now();
     filledSinceOpen.store(false);
-    device = output->open(OutputRate, OutputChannels, OutputBufferFrames, &WavePlayer::fillBuffer, this);
+    const char* name = output->driver();
+    const bool silent = name != nullptr && name == SilentDriver;
+    device = output->open(OutputRate, OutputChannels, silent ? SilentBufferFrames : OutputBufferFrames,
+                          &WavePlayer::fillBuffer, this);
     if (device == 0) {
         output->end();
         return false;
     }
-    const char* name = output->driver();
     {
         const std::lock_guard guard(lock);
         driverName = name != nullptr ? name : "";
