@@ -264,6 +264,9 @@ TEST_F(MenuCommands, ShortCutsAndPopUpItemsReachTheSameCommands) {
     QWidget* opened4 = nullptr;
     onNextModal([&](QWidget* modal) {
         opened4 = modal;
+        // Closed only once it is active: an activation still on its way would otherwise arrive after the
+        // close and leave the hidden dialog the active window, where the next shortcut is lost.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal));
         OptionDialog->reject();
     });
     QTest::keyClick(form.get(), Qt::Key_F4);
