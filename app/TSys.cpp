@@ -131,15 +131,19 @@ void TSys::FormPaint(QPainter& window) {
     renderer->FormPaint(window);
 }
 
+// What one event changes reaches the window in one repaint, once the rules are done with it.
 void TSys::FormKeyDown(std::uint16_t key) {
+    const ClientArea::Hold together(*client);
     game->FormKeyDown(key);
 }
 
 void TSys::FormMouseDown(MouseButton button) {
+    const ClientArea::Hold together(*client);
     game->FormMouseDown(button);
 }
 
 void TSys::TimerTimer() {
+    const ClientArea::Hold together(*client);
     game->TimerTimer();
 }
 

@@ -2,6 +2,7 @@
 // it knows nothing of the game.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -17,6 +18,19 @@ public:
     // before the event loop handles anything else.
     void CopyRect(const QRect& rect);
 
+    // While a hold lasts, copied rectangles wait and are repainted together when the last hold ends: one
+    // paint and one write to the display for all a tick changed, however many cells that was.
+    class Hold {
+    public:
+        explicit Hold(ClientArea& area);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        ClientArea& area;
+    };
+
     std::function<void(QPainter&)> onPaint;
     std::function<void(MouseButton)> onMouseDown;
     std::function<void(const QPoint& globalPos)> onContextMenu;
@@ -29,5 +43,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void repaintNow(const QRegion& region);
+
     bool painting = false;
+    int holds = 0;
+    QRegion held;
 };
