@@ -3,7 +3,12 @@
 // window, as the game does: the difference between the two is what the sound library costs.
 // Built a third time as bare_ticker, whose window repaints one cell-sized square every 30 ms and nothing
 // else: the least any window ticking at the game's fastest speed costs, the yardstick for a run's CPU.
+// Built a fourth time as text_window: a plain Qt main window with the game's text and nothing else, a
+// menu bar of two menus over a playfield that shows one line in Arial, as the title screen does. The
+// difference between it and the empty window is what showing any text costs a Qt program.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -41,6 +46,29 @@ private:
 };
 #endif
 
+#ifdef WITH_TEXT
+class Playfield : public QWidget {
+public:
+    explicit Playfield(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFixedSize(304, 332);
+        font.setPixelSize(16);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), QColor(32, 96, 32));
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(QRect(0, 304, 304, 28), Qt::AlignCenter, QStringLiteral("H e l l o !"));
+    }
+
+private:
+    QFont font{QStringLiteral("Arial")};
+};
+#endif
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -56,9 +84,16 @@ int main(int argc, char** argv) {
         device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0); // no callback: queued audio, paused
     }
 #endif
+#ifdef WITH_TEXT
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&Game"))->addAction(QStringLiteral("&Start"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+    window.setCentralWidget(new Playfield(&window));
+#else
     QWidget window;
-    window.setWindowTitle(QStringLiteral("Bare"));
     window.resize(304, 354);
+#endif
+    window.setWindowTitle(QStringLiteral("Bare"));
 #ifdef WITH_TICKER
     auto* ticker = new Ticker(&window);
     ticker->setGeometry(0, 22, 304, 304);
