@@ -3,8 +3,8 @@
 
 #include <QFile>
 #include <cassert>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "platform/PlatformError.h"
@@ -20,6 +20,10 @@ struct ReadEffect {
     std::unique_ptr<WaveSound> sound;
 };
 
+struct CloseFile {
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+
 // A file that cannot be read whole gives nothing. One that is read but is no playable wave image keeps
 // its bytes and has no samples.
 ReadEffect ReadEffectFile(const QString& path) {
@@ -30,19 +34,20 @@ ReadEffect ReadEffectFile(const QString& path) {
     if (!std::filesystem::is_regular_file(file, error)) {
         return effect;
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.is_open()) {
+    // C's streams rather than C++'s: the C++ ones would bring their locale machinery into memory for
+    // four reads, about a third of a megabyte of it.
+    const std::unique_ptr<std::FILE, CloseFile> stream(std::fopen(file.c_str(), "rb"));
+    if (stream == nullptr || std::fseek(stream.get(), 0, SEEK_END) != 0) {
         return effect;
     }
-    const std::streamoff size = stream.seekg(0, std::ios::end).tellg();
-    if (size < 0 || static_cast<std::uint64_t>(size) > LargestWaveFile) {
+    const long size = std::ftell(stream.get());
+    if (size < 0 || static_cast<std::uint64_t>(size) > LargestWaveFile ||
+        std::fseek(stream.get(), 0, SEEK_SET) != 0) {
         return effect;
     }
     const auto length = static_cast<std::size_t>(size);
     AppSound::WaveImage image = std::make_unique_for_overwrite<std::uint8_t[]>(length);
-    stream.seekg(0, std::ios::beg);
-    stream.read(reinterpret_cast<char*>(image.get()), size);
-    if (stream.gcount() != size) {
+    if (std::fread(image.get(), 1, length, stream.get()) != length) {
         return effect;
     }
     effect.sound = WavePlayer::prepare(image.get(), length);
