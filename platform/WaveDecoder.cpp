@@ -2,6 +2,7 @@
 #include "platform/WaveDecoder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -191,4 +192,19 @@ DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int output
         }
     }
     return wave;
+}
+
+WaveSamples SamplesAsTheyStand(const std::uint8_t* image, std::size_t length, int outputRate,
+                               std::size_t largestBytes) {
+    Layout layout;
+    if constexpr (std::endian::native != std::endian::little) {
+        return {};
+    }
+    if (outputRate <= 0 || !ReadLayout(image, length, layout) || layout.tag != TagPcm ||
+        layout.channels != 1 || layout.bytesPerSample != 2 ||
+        layout.rate != static_cast<std::uint32_t>(outputRate) ||
+        layout.frames > largestBytes / sizeof(std::int16_t)) {
+        return {};
+    }
+    return {layout.data, layout.frames};
 }

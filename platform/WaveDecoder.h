@@ -17,3 +17,13 @@ struct DecodedWave {
 // converted samples would take more than `largestBytes`, gives no frames and allocates nothing.
 DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int outputRate,
                        std::size_t largestBytes);
+
+// The image's own samples, when they are already in the output's format: 16-bit PCM in one channel at
+// `outputRate`, on a machine that keeps numbers little-endian as the file does. Null for any other
+// image, and for one that is not whole and playable or whose samples take more than `largestBytes`.
+struct WaveSamples {
+    const std::uint8_t* bytes = nullptr;
+    std::size_t frames = 0;
+};
+WaveSamples SamplesAsTheyStand(const std::uint8_t* image, std::size_t length, int outputRate,
+                               std::size_t largestBytes);

@@ -104,6 +104,17 @@ WavePlayer::~WavePlayer() {
     worker.join();
 }
 
+std::unique_ptr<WaveSound> WavePlayer::prepareInPlace(const std::uint8_t* image, std::size_t length) {
+    const WaveSamples own = SamplesAsTheyStand(image, length, OutputRate, LargestSound);
+    if (own.bytes == nullptr) {
+        return prepare(image, length);
+    }
+    auto sound = std::make_unique<WaveSound>();
+    sound->borrowed = own.bytes;
+    sound->frames = own.frames;
+    return sound;
+}
+
 std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) {
     DecodedWave decoded = DecodeWave(image, length, OutputRate, LargestSound);
     if (decoded.frames == 0) {

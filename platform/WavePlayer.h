@@ -21,13 +21,16 @@ struct WaveOutputApi;
 // One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::prepare.
 class WaveSound {
 public:
-    const std::uint8_t* samples() const { return reinterpret_cast<const std::uint8_t*>(data.get()); }
+    const std::uint8_t* samples() const {
+        return borrowed != nullptr ? borrowed : reinterpret_cast<const std::uint8_t*>(data.get());
+    }
     std::size_t byteCount() const { return frames * sizeof(std::int16_t); }
     std::size_t frameCount() const { return frames; }
 
 private:
     friend class WavePlayer;
     std::unique_ptr<std::int16_t[]> data;
+    const std::uint8_t* borrowed = nullptr; // the image's own samples, in place of `data`
     std::size_t frames = 0;
 };
 
@@ -60,6 +63,9 @@ public:
     // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
     // output's format. Null when the image is not a whole, playable wave image.
     static std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length);
+    // The same, but a sound whose image is already in the output's format plays the image's own samples
+    // instead of a copy of them: the image must then stay, unchanged, as long as the sound.
+    static std::unique_ptr<WaveSound> prepareInPlace(const std::uint8_t* image, std::size_t length);
 
     // Hands the sound over and returns at once, cutting off the sound playing; null only stops playback.
     // Allocates nothing, touches no file and calls nothing of the audio system; it wakes the player's

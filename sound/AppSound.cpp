@@ -50,7 +50,8 @@ ReadEffect ReadEffectFile(const QString& path) {
     if (std::fread(image.get(), 1, length, stream.get()) != length) {
         return effect;
     }
-    effect.sound = WavePlayer::prepare(image.get(), length);
+    // Playback reads the image itself where it can; the image is kept as long as the sound.
+    effect.sound = WavePlayer::prepareInPlace(image.get(), length);
     effect.image = std::move(image);
     effect.length = length;
     return effect;

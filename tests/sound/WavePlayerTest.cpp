@@ -9,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -69,21 +70,22 @@ long PlayerThreadSleeps() {
 struct FormatCase {
     const char* name;
     wave::Format format;
-    int tolerance; // largest difference from the 16-bit original; -1: the rate changes, so only the length
+    int tolerance;   // largest difference from the 16-bit original; -1: the rate changes, so only the length
+    bool asItStands; // already the output's format: played from the image itself where asked
 };
 
 const FormatCase FormatCases[] = {
-    {"Signed16Mono", {wave::Encoding::Signed16, 1, 48000}, 0},
-    {"Unsigned8", {wave::Encoding::Unsigned8, 1, 48000}, 256},
-    {"Signed24", {wave::Encoding::Signed24, 1, 48000}, 0},
-    {"Signed32", {wave::Encoding::Signed32, 1, 48000}, 0},
-    {"Float32", {wave::Encoding::Float32, 1, 48000}, 1},
-    {"Stereo", {wave::Encoding::Signed16, 2, 48000}, 1},
-    {"Rate8000", {wave::Encoding::Signed16, 1, 8000}, -1},
-    {"Rate22050Stereo", {wave::Encoding::Signed16, 2, 22050}, -1},
-    {"Rate24000", {wave::Encoding::Signed16, 1, 24000}, -1},
-    {"Rate44100", {wave::Encoding::Unsigned8, 1, 44100}, -1},
-    {"Rate96000", {wave::Encoding::Float32, 1, 96000}, -1},
+    {"Signed16Mono", {wave::Encoding::Signed16, 1, 48000}, 0, true},
+    {"Unsigned8", {wave::Encoding::Unsigned8, 1, 48000}, 256, false},
+    {"Signed24", {wave::Encoding::Signed24, 1, 48000}, 0, false},
+    {"Signed32", {wave::Encoding::Signed32, 1, 48000}, 0, false},
+    {"Float32", {wave::Encoding::Float32, 1, 48000}, 1, false},
+    {"Stereo", {wave::Encoding::Signed16, 2, 48000}, 1, false},
+    {"Rate8000", {wave::Encoding::Signed16, 1, 8000}, -1, false},
+    {"Rate22050Stereo", {wave::Encoding::Signed16, 2, 22050}, -1, false},
+    {"Rate24000", {wave::Encoding::Signed16, 1, 24000}, -1, false},
+    {"Rate44100", {wave::Encoding::Unsigned8, 1, 44100}, -1, false},
+    {"Rate96000", {wave::Encoding::Float32, 1, 96000}, -1, false},
 };
 
 class WaveFormats : public ::testing::TestWithParam<FormatCase> {};
@@ -103,6 +105,17 @@ TEST_P(WaveFormats, AreConvertedToTheOutputWholeAndUnchanged) {
     const double exactFrames = static_cast<double>(original.size()) * 48000.0 / GetParam().format.rate;
     EXPECT_NEAR(static_cast<double>(sound->frameCount()), exactFrames, 2.0);
     EXPECT_EQ(sound->byteCount(), sound->frameCount() * 2);
+
+    // In place where the format allows, else the same conversion.
+    const std::string image = wave::Image(original, GetParam().format);
+    const auto inPlace =
+        WavePlayer::prepareInPlace(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    ASSERT_NE(inPlace, nullptr);
+    const auto* imageBytes = reinterpret_cast<const std::uint8_t*>(image.data());
+    EXPECT_EQ(inPlace->samples() >= imageBytes && inPlace->samples() < imageBytes + image.size(),
+              GetParam().asItStands);
+    ASSERT_EQ(inPlace->byteCount(), sound->byteCount());
+    EXPECT_EQ(std::memcmp(inPlace->samples(), sound->samples(), sound->byteCount()), 0);
 
     if (GetParam().tolerance >= 0) {
         const auto* converted = reinterpret_cast<const std::int16_t*>(sound->samples());
