@@ -29,19 +29,26 @@ QPixmap applicationIconPicture() {
 
 } // namespace
 
-TAboutDialog::TAboutDialog(QWidget* owner, double scale)
+TAboutDialog::TAboutDialog(QWidget* owner, double scale_)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      scale(scale_) {
     setWindowTitle(QStringLiteral("About"));
     setFont(DesktopFont(DesignedFontHeight, scale));
     setFixedSize(Scaled(DesignedClientSize, scale));
+}
 
+void TAboutDialog::CreateControls() {
+    if (controlsCreated) {
+        return;
+    }
+    controlsCreated = true;
     // Created bottom first: the frame lies under the text and the picture.
-    MessageBevel = new QFrame(this);
+    MessageBevel.made(new QFrame(this));
     MessageBevel->setGeometry(Scaled(QRect(8, 8, 320, 152), scale));
     MessageBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    MessageLabel = new QLabel(this);
+    MessageLabel.made(new QLabel(this));
     MessageLabel->setGeometry(Scaled(QRect(80, 24, 240, 120), scale));
     QFont messageFont = DesktopFont(DesignedMessageFontHeight, scale);
     messageFont.setBold(true);
@@ -50,7 +57,7 @@ TAboutDialog::TAboutDialog(QWidget* owner, double scale)
     MessageLabel->setWordWrap(true);
     MessageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    MessageImage = new QLabel(this);
+    MessageImage.made(new QLabel(this));
     const QPixmap picture = applicationIconPicture();
     MessageImage->setPixmap(picture);
     // The picture keeps its own size; only its place follows the screen.
@@ -58,13 +65,20 @@ TAboutDialog::TAboutDialog(QWidget* owner, double scale)
     const QSize shown = picture.deviceIndependentSize().toSize();
     MessageImage->setGeometry(Scaled(24, scale), Scaled(64, scale), shown.width(), shown.height());
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton.made(new QPushButton(QStringLiteral("OK"), this));
     OkButton->setGeometry(Scaled(QRect(120, 170, 96, 32), scale));
     OkButton->setDefault(true);
-    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OkButton.get(), &QPushButton::clicked, this, &QDialog::accept);
 
     MessageLabel->setText(AppInfo.title + QLatin1Char(' ') + AppInfo.platform + QLatin1Char(' ') +
                           AppInfo.version + QStringLiteral(". ") + AppInfo.notice);
+}
+
+void TAboutDialog::setVisible(bool visible) {
+    if (visible) {
+        CreateControls();
+    }
+    QDialog::setVisible(visible);
 }
 
 void TAboutDialog::FormShow() {

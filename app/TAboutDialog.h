@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+#include "platform/DialogControl.h"
 #include "platform/FormScaling.h"
 
 class QFrame;
@@ -16,12 +17,21 @@ public:
     // `scale` is this screen's pixels per designed pixel; the layout is drawn up at 120 pixels per inch.
     explicit TAboutDialog(QWidget* owner = nullptr, double scale = ScreenScale());
 
-    QPushButton* OkButton = nullptr;
-    QLabel* MessageImage = nullptr;
-    QLabel* MessageLabel = nullptr;
-    QFrame* MessageBevel = nullptr;
+    template <class Widget> using Control = DialogControl<Widget, TAboutDialog>;
+    Control<QPushButton> OkButton{*this};
+    Control<QLabel> MessageImage{*this};
+    Control<QLabel> MessageLabel{*this};
+    Control<QFrame> MessageBevel{*this};
 
     void FormShow();
+    // Makes the controls and sets their text and picture, once; any use of one of them, and showing
+    // the box, does it first.
+    void CreateControls();
+    void setVisible(bool visible) override;
+
+private:
+    double scale;
+    bool controlsCreated = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

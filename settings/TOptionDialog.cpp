@@ -36,43 +36,50 @@ int accessKey(const QString& caption) {
 
 } // namespace
 
-TOptionDialog::TOptionDialog(QWidget* owner, double scale)
+TOptionDialog::TOptionDialog(QWidget* owner, double scale_)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      scale(scale_) {
     setWindowTitle(QStringLiteral("Option"));
     setFont(DesktopFont(DesignedFontHeight, scale));
     setFixedSize(Scaled(DesignedClientSize, scale));
+}
 
-    const auto place = [scale](QWidget* control, int left, int top, int width, int height) {
+void TOptionDialog::CreateControls() {
+    if (controlsCreated) {
+        return;
+    }
+    controlsCreated = true;
+    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
         control->setGeometry(Scaled(QRect(left, top, width, height), scale));
     };
 
-    Ok_Button = new QPushButton(QStringLiteral("OK"), this);
+    Ok_Button.made(new QPushButton(QStringLiteral("OK"), this));
     place(Ok_Button, 320, 18, 97, 31);
     Ok_Button->setDefault(true);
-    Cancel_Button = new QPushButton(QStringLiteral("Cancel"), this);
+    Cancel_Button.made(new QPushButton(QStringLiteral("Cancel"), this));
     place(Cancel_Button, 320, 56, 97, 33);
-    Default_Button = new QPushButton(QStringLiteral("Default"), this);
+    Default_Button.made(new QPushButton(QStringLiteral("Default"), this));
     place(Default_Button, 320, 104, 97, 33);
 
-    Speed_Label1 = new QLabel(QStringLiteral("&Speed : "), this);
+    Speed_Label1.made(new QLabel(QStringLiteral("&Speed : "), this));
     place(Speed_Label1, 26, 16, 87, 33);
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Speed_Label2 = new QLabel(QStringLiteral("(ms.)"), this);
+    Speed_Label2.made(new QLabel(QStringLiteral("(ms.)"), this));
     place(Speed_Label2, 210, 16, 95, 33);
     Speed_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2->setTextFormat(Qt::PlainText);
-    Speed_Edit = new QLineEdit(this);
+    Speed_Edit.made(new QLineEdit(this));
     place(Speed_Edit, 120, 16, 81, 28);
     Speed_Label1->setBuddy(Speed_Edit);
 
-    Sound_ChkBox = new QCheckBox(QStringLiteral("&Play sound."), this);
+    Sound_ChkBox.made(new QCheckBox(QStringLiteral("&Play sound."), this));
     place(Sound_ChkBox, 24, 56, 281, 33);
-    Characters_ChkBox = new QCheckBox(QStringLiteral("&Draw characters."), this);
+    Characters_ChkBox.made(new QCheckBox(QStringLiteral("&Draw characters."), this));
     place(Characters_ChkBox, 24, 96, 281, 33);
-    Highscore_ChkBox = new QCheckBox(QStringLiteral("&Reserve high-score."), this);
+    Highscore_ChkBox.made(new QCheckBox(QStringLiteral("&Reserve high-score."), this));
     place(Highscore_ChkBox, 24, 136, 281, 33);
-    WindowPosition_ChkBox = new QCheckBox(QStringLiteral("Reserve &window position."), this);
+    WindowPosition_ChkBox.made(new QCheckBox(QStringLiteral("Reserve &window position."), this));
     place(WindowPosition_ChkBox, 24, 176, 281, 33);
 
     setTabOrder(Ok_Button, Cancel_Button);
@@ -83,9 +90,16 @@ TOptionDialog::TOptionDialog(QWidget* owner, double scale)
     setTabOrder(Characters_ChkBox, Highscore_ChkBox);
     setTabOrder(Highscore_ChkBox, WindowPosition_ChkBox);
 
-    connect(Ok_Button, &QPushButton::clicked, this, &QDialog::accept);
-    connect(Cancel_Button, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Default_Button, &QPushButton::clicked, this, &TOptionDialog::Default_ButtonClick);
+    connect(Ok_Button.get(), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Cancel_Button.get(), &QPushButton::clicked, this, &QDialog::reject);
+    connect(Default_Button.get(), &QPushButton::clicked, this, &TOptionDialog::Default_ButtonClick);
+}
+
+void TOptionDialog::setVisible(bool visible) {
+    if (visible) {
+        CreateControls();
+    }
+    QDialog::setVisible(visible);
 }
 
 void TOptionDialog::SetOptions(const AppSystemOption& o) {

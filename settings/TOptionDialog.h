@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "game/AppSystemOption.h"
+#include "platform/DialogControl.h"
 #include "platform/FormScaling.h"
 
 class QCheckBox;
@@ -18,21 +19,30 @@ public:
     // `scale` is this screen's pixels per designed pixel; the layout is drawn up at 120 pixels per inch.
     explicit TOptionDialog(QWidget* owner = nullptr, double scale = ScreenScale());
 
-    QPushButton* Ok_Button = nullptr;
-    QPushButton* Cancel_Button = nullptr;
-    QPushButton* Default_Button = nullptr;
-    QLabel* Speed_Label1 = nullptr;
-    QLabel* Speed_Label2 = nullptr;
-    QLineEdit* Speed_Edit = nullptr;
-    QCheckBox* Sound_ChkBox = nullptr;
-    QCheckBox* WindowPosition_ChkBox = nullptr;
-    QCheckBox* Highscore_ChkBox = nullptr;
-    QCheckBox* Characters_ChkBox = nullptr;
+    template <class Widget> using Control = DialogControl<Widget, TOptionDialog>;
+    Control<QPushButton> Ok_Button{*this};
+    Control<QPushButton> Cancel_Button{*this};
+    Control<QPushButton> Default_Button{*this};
+    Control<QLabel> Speed_Label1{*this};
+    Control<QLabel> Speed_Label2{*this};
+    Control<QLineEdit> Speed_Edit{*this};
+    Control<QCheckBox> Sound_ChkBox{*this};
+    Control<QCheckBox> WindowPosition_ChkBox{*this};
+    Control<QCheckBox> Highscore_ChkBox{*this};
+    Control<QCheckBox> Characters_ChkBox{*this};
+
+    // Makes the controls, once; any use of one of them, and showing the dialog, does it first.
+    void CreateControls();
+    void setVisible(bool visible) override;
 
     void SetOptions(const AppSystemOption& o);
     AppSystemOption GetOptions() const; // the speed comes back within 30..600
     void FormShow();
     void Default_ButtonClick();
+
+private:
+    double scale;
+    bool controlsCreated = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -168,3 +168,20 @@ TEST(AboutDialog, EnterSpaceOkAndTheCloseBoxCloseIt) {
 }
 
 } // namespace
+
+TEST(AboutDialogControls, AreMadeWithTheirTextByTheFirstUseOrTheFirstShowing) {
+    const std::function<void(TAboutDialog&)> firstUses[] = {
+        [](TAboutDialog& d) { (void)d.MessageLabel->text(); },
+        [](TAboutDialog& d) { d.FormShow(); },
+        [](TAboutDialog& d) { d.show(); },
+    };
+    for (const auto& use : firstUses) {
+        TAboutDialog dialog{nullptr, 1.0};
+        EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty()) << "nothing before it is needed";
+        use(dialog);
+        EXPECT_EQ(dialog.findChildren<QWidget*>().size(), 4);
+        EXPECT_TRUE(dialog.MessageLabel->text().startsWith(AppInfo.title));
+        EXPECT_FALSE(dialog.MessageImage->pixmap().isNull());
+        EXPECT_EQ(dialog.findChildren<QWidget*>().size(), 4) << "once";
+    }
+}

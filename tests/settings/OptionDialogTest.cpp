@@ -154,13 +154,16 @@ TEST_F(OptionDialog, EnterPressesTheFocusedButtonOrOkAndEscCancels) {
         Qt::Key key;
         int result;
     } cases[] = {
-        {"Enter as shown", [](TOptionDialog& d) { return d.Ok_Button; }, Qt::Key_Return, mrOk},
-        {"keypad Enter in the speed box", [](TOptionDialog& d) { return d.Speed_Edit; }, Qt::Key_Enter, mrOk},
-        {"Enter on a check box", [](TOptionDialog& d) { return d.Highscore_ChkBox; }, Qt::Key_Return, mrOk},
-        {"Enter on Cancel", [](TOptionDialog& d) { return d.Cancel_Button; }, Qt::Key_Return, mrCancel},
-        {"Esc on OK", [](TOptionDialog& d) { return d.Ok_Button; }, Qt::Key_Escape, mrCancel},
-        {"Esc on Default", [](TOptionDialog& d) { return d.Default_Button; }, Qt::Key_Escape, mrCancel},
-        {"Esc in the speed box", [](TOptionDialog& d) { return d.Speed_Edit; }, Qt::Key_Escape, mrCancel},
+        {"Enter as shown", [](TOptionDialog& d) { return d.Ok_Button.get(); }, Qt::Key_Return, mrOk},
+        {"keypad Enter in the speed box", [](TOptionDialog& d) { return d.Speed_Edit.get(); }, Qt::Key_Enter,
+         mrOk},
+        {"Enter on a check box", [](TOptionDialog& d) { return d.Highscore_ChkBox.get(); }, Qt::Key_Return,
+         mrOk},
+        {"Enter on Cancel", [](TOptionDialog& d) { return d.Cancel_Button.get(); }, Qt::Key_Return, mrCancel},
+        {"Esc on OK", [](TOptionDialog& d) { return d.Ok_Button.get(); }, Qt::Key_Escape, mrCancel},
+        {"Esc on Default", [](TOptionDialog& d) { return d.Default_Button.get(); }, Qt::Key_Escape, mrCancel},
+        {"Esc in the speed box", [](TOptionDialog& d) { return d.Speed_Edit.get(); }, Qt::Key_Escape,
+         mrCancel},
     };
     for (const auto& c : cases) {
         const int result = showModalAnd([this, &c] {
@@ -220,12 +223,13 @@ TEST_F(OptionDialog, AccessKeysFocusTheirControlAndToggleCheckBoxes) {
         Qt::KeyboardModifiers modifiers;
         std::function<QWidget*(TOptionDialog&)> target;
     } cases[] = {
-        {"Alt+P", Qt::Key_P, Qt::AltModifier, [](TOptionDialog& d) { return d.Sound_ChkBox; }},
-        {"D alone", Qt::Key_D, Qt::NoModifier, [](TOptionDialog& d) { return d.Characters_ChkBox; }},
-        {"Alt+R", Qt::Key_R, Qt::AltModifier, [](TOptionDialog& d) { return d.Highscore_ChkBox; }},
-        {"W alone", Qt::Key_W, Qt::NoModifier, [](TOptionDialog& d) { return d.WindowPosition_ChkBox; }},
-        {"Alt+S", Qt::Key_S, Qt::AltModifier, [](TOptionDialog& d) { return d.Speed_Edit; }},
-        {"S alone", Qt::Key_S, Qt::NoModifier, [](TOptionDialog& d) { return d.Speed_Edit; }},
+        {"Alt+P", Qt::Key_P, Qt::AltModifier, [](TOptionDialog& d) { return d.Sound_ChkBox.get(); }},
+        {"D alone", Qt::Key_D, Qt::NoModifier, [](TOptionDialog& d) { return d.Characters_ChkBox.get(); }},
+        {"Alt+R", Qt::Key_R, Qt::AltModifier, [](TOptionDialog& d) { return d.Highscore_ChkBox.get(); }},
+        {"W alone", Qt::Key_W, Qt::NoModifier,
+         [](TOptionDialog& d) { return d.WindowPosition_ChkBox.get(); }},
+        {"Alt+S", Qt::Key_S, Qt::AltModifier, [](TOptionDialog& d) { return d.Speed_Edit.get(); }},
+        {"S alone", Qt::Key_S, Qt::NoModifier, [](TOptionDialog& d) { return d.Speed_Edit.get(); }},
     };
     showActive();
     for (const auto& c : cases) {
@@ -310,12 +314,12 @@ TEST(OptionDialogScaling, KeepsItsProportionsAndAlignmentsOnOtherScreens) {
         EXPECT_EQ(dialog.font().pixelSize(), c.fontPixels) << c.pixelsPerInch;
         EXPECT_EQ(dialog.Speed_Edit->geometry(), c.speedBox) << c.pixelsPerInch;
         // Edges that line up in the design still do.
-        for (const QWidget* button : {dialog.Cancel_Button, dialog.Default_Button}) {
+        for (const QWidget* button : {dialog.Cancel_Button.get(), dialog.Default_Button.get()}) {
             EXPECT_EQ(button->geometry().left(), dialog.Ok_Button->geometry().left()) << c.pixelsPerInch;
             EXPECT_EQ(button->geometry().right(), dialog.Ok_Button->geometry().right()) << c.pixelsPerInch;
         }
-        for (const QWidget* box : {dialog.Sound_ChkBox, dialog.Characters_ChkBox, dialog.Highscore_ChkBox,
-                                   dialog.WindowPosition_ChkBox}) {
+        for (const QWidget* box : {dialog.Sound_ChkBox.get(), dialog.Characters_ChkBox.get(),
+                                   dialog.Highscore_ChkBox.get(), dialog.WindowPosition_ChkBox.get()}) {
             EXPECT_EQ(box->geometry().left(), dialog.Sound_ChkBox->geometry().left()) << c.pixelsPerInch;
             EXPECT_EQ(box->geometry().right(), dialog.Speed_Label2->geometry().right()) << c.pixelsPerInch;
         }
@@ -347,3 +351,20 @@ TEST(OptionDialogPlacement, OpensCentredOnTheScreenThenKeepsItsPlace) {
 }
 
 } // namespace
+
+TEST(OptionDialogControls, AreMadeAllTogetherByTheirFirstUseOrTheFirstShowing) {
+    const std::function<void(TOptionDialog&)> firstUses[] = {
+        [](TOptionDialog& d) { d.SetOptions(AppSystemOption()); },
+        [](TOptionDialog& d) { (void)d.GetOptions(); },
+        [](TOptionDialog& d) { (void)d.WindowPosition_ChkBox->isChecked(); },
+        [](TOptionDialog& d) { d.show(); },
+    };
+    for (const auto& use : firstUses) {
+        TOptionDialog dialog{nullptr, 1.0};
+        EXPECT_TRUE(dialog.findChildren<QWidget*>().isEmpty()) << "nothing before it is needed";
+        use(dialog);
+        EXPECT_EQ(dialog.findChildren<QWidget*>().size(), 10);
+        EXPECT_EQ(dialog.Speed_Label1->buddy(), dialog.Speed_Edit) << "and made whole";
+        EXPECT_EQ(dialog.findChildren<QWidget*>().size(), 10) << "once";
+    }
+}
