@@ -1,6 +1,7 @@
 // The main routine: create the three forms, run the loop, always return 0.
 #include <QGuiApplication>
 
+#include <malloc.h>
 #include <optional>
 
 #include "app/AppInfo.h"
@@ -17,6 +18,9 @@
 #include "sound/AppSound.h"
 
 int main(int argc, char** argv) {
+    // One heap for every thread: the helpers below allocate at start and little after, and in heaps of
+    // their own what they keep (the font configuration, the effects) held about 170 KB more.
+    mallopt(M_ARENA_MAX, 1);
     ChooseSessionPlatform();
     // A screen at 150 % is drawn at twice the density rather than one and a half: every design pixel of
     // the playfield stays a whole block of device pixels, never smeared across a fractional one.
