@@ -6,25 +6,42 @@
 #include <string>
 
 ProcessStats ReadProcessStats(pid_t pid) {
-    ProcessStats total;
+    ProcessStats process;
     std::error_code error;
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        ThreadStats thread;
         std::ifstream schedstat(task.path() / "schedstat");
-        std::uint64_t onCpu = 0;
-        if (schedstat >> onCpu) {
-            total.cpuNanoseconds += onCpu;
+        if (!(schedstat >> thread.cpuNanoseconds)) {
+            continue; // ended while being read
         }
         std::ifstream status(task.path() / "status");
         std::string key;
         std::uint64_t value = 0;
         while (status >> key) {
             if (key == "voluntary_ctxt_switches:" && status >> value) {
-                total.voluntarySwitches += value;
+                thread.voluntarySwitches = value;
             } else if (key == "nonvoluntary_ctxt_switches:" && status >> value) {
-                total.involuntarySwitches += value;
+                thread.involuntarySwitches = value;
             }
         }
+        process.threads[static_cast<pid_t>(std::stol(task.path().filename().string()))] = thread;
+        process.cpuNanoseconds += thread.cpuNanoseconds;
     }
-    return total;
+    return process;
+}
+
+ProcessCost CostBetween(const ProcessStats& before, const ProcessStats& after) {
+    ProcessCost cost;
+    for (const auto& [id, now] : after.threads) {
+        const auto earlier = before.threads.find(id);
+        const ThreadStats then = earlier != before.threads.end() ? earlier->second : ThreadStats{};
+        cost.total.cpuNanoseconds += now.cpuNanoseconds - then.cpuNanoseconds;
+        cost.total.voluntarySwitches += now.voluntarySwitches - then.voluntarySwitches;
+        cost.total.involuntarySwitches += now.involuntarySwitches - then.involuntarySwitches;
+    }
+    for (const auto& [id, then] : before.threads) {
+        cost.endedThreads += after.threads.contains(id) ? 0 : 1;
+    }
+    return cost;
 }

@@ -93,12 +93,11 @@ int idle(pid_t pid, double seconds) {
     while (std::optional<WatchEvent> event = watch.Next(end)) {
         draws += event->kind == WatchEvent::Drawn && event->window == window ? 1 : 0;
     }
-    const ProcessStats after = ReadProcessStats(pid);
-    std::printf("cpu_ms %.3f\nwakeups %llu\npreemptions %llu\ndraws %d\n",
-                (after.cpuNanoseconds - before.cpuNanoseconds) / 1e6,
-                static_cast<unsigned long long>(after.voluntarySwitches - before.voluntarySwitches),
-                static_cast<unsigned long long>(after.involuntarySwitches - before.involuntarySwitches),
-                draws);
+    const ProcessCost cost = CostBetween(before, ReadProcessStats(pid));
+    std::printf("cpu_ms %.3f\nwakeups %llu\npreemptions %llu\ndraws %d\nended_threads %d\n",
+                static_cast<double>(cost.total.cpuNanoseconds) / 1e6,
+                static_cast<unsigned long long>(cost.total.voluntarySwitches),
+                static_cast<unsigned long long>(cost.total.involuntarySwitches), draws, cost.endedThreads);
     return 0;
 }
 
@@ -161,7 +160,7 @@ int play(pid_t pid, double seconds, double periodMs, const char* tickLog) {
                 stepsToTurn = 3 + static_cast<int>(random() % 6);
             }
         }
-        run.cpuNanoseconds = ReadProcessStats(pid).cpuNanoseconds - before.cpuNanoseconds;
+        run.cpuNanoseconds = CostBetween(before, ReadProcessStats(pid)).total.cpuNanoseconds;
         // The start must show at once; otherwise the keys fell on another state and the run is not clean.
         if (run.frames.size() >= 2 && run.frames.front() - run.startedAt < std::chrono::milliseconds(15)) {
             runs.push_back(std::move(run));
