@@ -17,6 +17,7 @@
 #include "display/Renderer.h"
 #include "platform/DisplaySession.h"
 #include "platform/FrameExtents.h"
+#include "platform/ProcessMemory.h"
 #include "platform/VirtualKeys.h"
 #include "settings/SettingsFile.h"
 #include "sound/AppSound.h"
@@ -129,6 +130,11 @@ void TSys::FormPaint(QPainter& window) {
         renderer->SetScale(clientScale());
     }
     renderer->FormPaint(window);
+    if (!firstFrameDrawn) {
+        firstFrameDrawn = true;
+        // Once the first frame is out, what the start allocated and has freed goes back to the system.
+        QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
+    }
 }
 
 // What one event changes reaches the window in one repaint, once the rules are done with it.

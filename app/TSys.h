@@ -85,6 +85,8 @@ protected:
 private:
     void createMenus();
     int clientScale() const;
+
+    bool firstFrameDrawn = false;
 };
 
 // The three forms, filled by the main routine and valid until the program ends.

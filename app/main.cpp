@@ -1,7 +1,6 @@
 // The main routine: create the three forms, run the loop, always return 0.
 #include <QGuiApplication>
 
-#include <malloc.h>
 #include <optional>
 
 #include "app/AppInfo.h"
@@ -13,14 +12,13 @@
 #include "platform/DisplaySession.h"
 #include "platform/FontWarmUp.h"
 #include "platform/PlatformError.h"
+#include "platform/ProcessMemory.h"
 #include "platform/TerminationSignals.h"
 #include "settings/TOptionDialog.h"
 #include "sound/AppSound.h"
 
 int main(int argc, char** argv) {
-    // One heap for every thread: the helpers below allocate at start and little after, and in heaps of
-    // their own what they keep (the font configuration, the effects) held about 170 KB more.
-    mallopt(M_ARENA_MAX, 1);
+    UseOneHeap(); // for the helper threads below too
     ChooseSessionPlatform();
     // A screen at 150 % is drawn at twice the density rather than one and a half: every design pixel of
     // the playfield stays a whole block of device pixels, never smeared across a fractional one.

@@ -4,8 +4,10 @@
 #include <QFile>
 #include <cassert>
 #include <cstdio>
-#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/PlatformError.h"
 
@@ -28,21 +30,26 @@ struct CloseFile {
 // its bytes and has no samples.
 ReadEffect ReadEffectFile(const QString& path) {
     ReadEffect effect;
-    const std::filesystem::path file(QFile::encodeName(path).toStdString());
-    std::error_code error;
-    // Only a regular file: a directory has no size, and opening a pipe would wait for a writer.
-    if (!std::filesystem::is_regular_file(file, error)) {
+    // Opened without waiting, and read only as a regular file: a folder has no size, and a pipe would
+    // wait for a writer.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return effect;
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(descriptor);
         return effect;
     }
     // C's streams rather than C++'s: the C++ ones would bring their locale machinery into memory for
     // four reads, about a third of a megabyte of it.
-    const std::unique_ptr<std::FILE, CloseFile> stream(std::fopen(file.c_str(), "rb"));
-    if (stream == nullptr || std::fseek(stream.get(), 0, SEEK_END) != 0) {
+    const std::unique_ptr<std::FILE, CloseFile> stream(::fdopen(descriptor, "rb"));
+    if (stream == nullptr) {
+        ::close(descriptor);
         return effect;
     }
-    const long size = std::ftell(stream.get());
-    if (size < 0 || static_cast<std::uint64_t>(size) > LargestWaveFile ||
-        std::fseek(stream.get(), 0, SEEK_SET) != 0) {
+    const off_t size = info.st_size;
+    if (size < 0 || static_cast<std::uint64_t>(size) > LargestWaveFile) {
         return effect;
     }
     const auto length = static_cast<std::size_t>(size);
