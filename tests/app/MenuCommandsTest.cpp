@@ -272,8 +272,17 @@ TEST_F(MenuCommands, ShortCutsAndPopUpItemsReachTheSameCommands) {
     QTest::keyClick(form.get(), Qt::Key_F4);
     EXPECT_EQ(opened4, OptionDialog);
 
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // The offscreen platform can deliver one more activation of the closed dialog after the form's own,
+    // and a shortcut is lost while the hidden dialog is the active window: activate the form until it
+    // stays active.
+    bool formActive = false;
+    for (int attempt = 0; attempt < 5 && !formActive; ++attempt) {
+        form->activateWindow();
+        formActive = QTest::qWaitForWindowActive(form.get());
+        QTest::qWait(50);
+        formActive = formActive && form->isActiveWindow();
+    }
+    ASSERT_TRUE(formActive);
     answerMessageBox(QMessageBox::Cancel);
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(shownCaption, QStringLiteral("Help"));
