@@ -22,9 +22,8 @@ extern SettingsLocation SettingsFiles;
 extern QString HelpPath;
 extern QString SoundFolder; // the effects' folder beside the executable, with a trailing "/"
 
-// Fixes ProgramFolder, SettingsFiles, SettingsPath, HelpPath and SoundFolder from a folder (with or without a
-// trailing
-// "/") and the environment.
+// Fixes ProgramFolder, SettingsFiles, SettingsPath, HelpPath and SoundFolder from a folder (with or
+// without a trailing "/") and the environment.
 void InitProgramPaths(const QString& folder);
 // The folder of /proc/self/exe, links resolved, with a trailing "/".
 QString RunningExecutableFolder();

@@ -30,19 +30,15 @@ QPixmap applicationIconPicture() {
 } // namespace
 
 TAboutDialog::TAboutDialog(QWidget* owner, double scale_)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ControlledDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       scale(scale_) {
     setWindowTitle(QStringLiteral("About"));
     setFont(DesktopFont(DesignedFontHeight, scale));
     setFixedSize(Scaled(DesignedClientSize, scale));
 }
 
-void TAboutDialog::CreateControls() {
-    if (controlsCreated) {
-        return;
-    }
-    controlsCreated = true;
+void TAboutDialog::makeControls() {
     // Created bottom first: the frame lies under the text and the picture.
     MessageBevel.made(new QFrame(this));
     MessageBevel->setGeometry(Scaled(QRect(8, 8, 320, 152), scale));
@@ -72,13 +68,6 @@ void TAboutDialog::CreateControls() {
 
     MessageLabel->setText(AppInfo.title + QLatin1Char(' ') + AppInfo.platform + QLatin1Char(' ') +
                           AppInfo.version + QStringLiteral(". ") + AppInfo.notice);
-}
-
-void TAboutDialog::setVisible(bool visible) {
-    if (visible) {
-        CreateControls();
-    }
-    QDialog::setVisible(visible);
 }
 
 void TAboutDialog::FormShow() {

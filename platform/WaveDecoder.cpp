@@ -133,6 +133,12 @@ double Frame(const Layout& layout, std::size_t frame) {
     return sum / layout.channels;
 }
 
+// Already the output's own format: 16-bit PCM in one channel at its rate.
+bool InOutputFormat(const Layout& layout, int outputRate) {
+    return layout.tag == TagPcm && layout.channels == 1 && layout.bytesPerSample == 2 &&
+           layout.rate == static_cast<std::uint32_t>(outputRate);
+}
+
 std::int16_t ToSample(double value) {
     return static_cast<std::int16_t>(std::clamp(std::lround(value), -32768L, 32767L));
 }
@@ -155,10 +161,8 @@ DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int output
     wave.frames = static_cast<std::size_t>(out);
     wave.samples = std::make_unique_for_overwrite<std::int16_t[]>(wave.frames);
     const std::size_t last = layout.frames - 1;
-    if (rate == static_cast<std::uint64_t>(outputRate) && layout.tag == TagPcm && layout.channels == 1 &&
-        layout.bytesPerSample == 2) {
-        // Already the output's own format, as the shipped effects are: copied as it stands, which keeps
-        // the start short.
+    if (InOutputFormat(layout, outputRate)) {
+        // As the shipped effects are: copied as it stands, which keeps the start short.
         for (std::size_t i = 0; i < wave.frames; ++i) {
             wave.samples[i] = static_cast<std::int16_t>(Read16(layout.data + 2 * i));
         }
@@ -200,9 +204,7 @@ WaveSamples SamplesAsTheyStand(const std::uint8_t* image, std::size_t length, in
     if constexpr (std::endian::native != std::endian::little) {
         return {};
     }
-    if (outputRate <= 0 || !ReadLayout(image, length, layout) || layout.tag != TagPcm ||
-        layout.channels != 1 || layout.bytesPerSample != 2 ||
-        layout.rate != static_cast<std::uint32_t>(outputRate) ||
+    if (outputRate <= 0 || !ReadLayout(image, length, layout) || !InOutputFormat(layout, outputRate) ||
         layout.frames > largestBytes / sizeof(std::int16_t)) {
         return {};
     }

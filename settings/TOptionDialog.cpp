@@ -37,19 +37,15 @@ int accessKey(const QString& caption) {
 } // namespace
 
 TOptionDialog::TOptionDialog(QWidget* owner, double scale_)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : ControlledDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                                  Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       scale(scale_) {
     setWindowTitle(QStringLiteral("Option"));
     setFont(DesktopFont(DesignedFontHeight, scale));
     setFixedSize(Scaled(DesignedClientSize, scale));
 }
 
-void TOptionDialog::CreateControls() {
-    if (controlsCreated) {
-        return;
-    }
-    controlsCreated = true;
+void TOptionDialog::makeControls() {
     const auto place = [this](QWidget* control, int left, int top, int width, int height) {
         control->setGeometry(Scaled(QRect(left, top, width, height), scale));
     };
@@ -93,13 +89,6 @@ void TOptionDialog::CreateControls() {
     connect(Ok_Button.get(), &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel_Button.get(), &QPushButton::clicked, this, &QDialog::reject);
     connect(Default_Button.get(), &QPushButton::clicked, this, &TOptionDialog::Default_ButtonClick);
-}
-
-void TOptionDialog::setVisible(bool visible) {
-    if (visible) {
-        CreateControls();
-    }
-    QDialog::setVisible(visible);
 }
 
 void TOptionDialog::SetOptions(const AppSystemOption& o) {
