@@ -3,8 +3,8 @@
 
 #include <QMessageBox>
 
-#include "app/AppInfo.h"
-#include "platform/PlatformError.h"
+#include "resources/AppInfo.h"
+#include "settings/IniFileError.h"
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -12,13 +12,13 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     // Qt lets no exception through its event loop, so ours are caught where Qt delivers events.
     try {
         return QApplication::notify(receiver, event);
-    } catch (const PlatformError& error) {
+    } catch (const IniFileError& error) {
         ShowException(error);
         return false;
     }
 }
 
-void ShowException(const PlatformError& error) {
+void ShowException(const IniFileError& error) {
     QMessageBox box(QMessageBox::Critical, AppInfo.title, QString::fromStdString(error.what()),
                     QMessageBox::Ok);
     box.exec();

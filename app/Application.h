@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-class PlatformError;
+class IniFileError;
 
 class Application : public QApplication {
     Q_OBJECT
@@ -11,9 +11,9 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
-    // Delivers an event; a PlatformError escaping a handler is shown in a box and the loop goes on.
+    // Delivers an event; a IniFileError escaping a handler is shown in a box and the loop goes on.
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
 // Shows an exception's message in a box captioned with the game's title.
-void ShowException(const PlatformError& error);
+void ShowException(const IniFileError& error);

@@ -2,12 +2,13 @@
 #include <QAction>
 #include <QCoreApplication>
 
-#include "app/AppInfo.h"
-#include "app/TAboutDialog.h"
+#include "app/ProgramPaths.h"
 #include "app/TSys.h"
+#include "dialogs/TAboutDialog.h"
+#include "dialogs/TOptionDialog.h"
 #include "platform/HelpOpener.h"
 #include "platform/MessageBox.h"
-#include "settings/TOptionDialog.h"
+#include "resources/AppInfo.h"
 
 namespace {
 

@@ -8,17 +8,16 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <cstdlib>
-#include <ctime>
 
-#include "app/AppInfo.h"
+#include "app/ProgramPaths.h"
+#include "app/QtKeys.h"
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
 #include "display/Renderer.h"
+#include "game/Random.h"
 #include "platform/DisplaySession.h"
 #include "platform/FrameExtents.h"
-#include "platform/ProcessMemory.h"
-#include "platform/VirtualKeys.h"
+#include "resources/AppInfo.h"
 #include "settings/SettingsFile.h"
 #include "sound/AppSound.h"
 
@@ -84,7 +83,7 @@ void TSys::createMenus() {
 }
 
 void TSys::FormCreate() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    SeedRandomWithTime();
     QCoreApplication::setApplicationName(AppInfo.title);
     // The minimise hook is changeEvent, which calls ApplicationMinimize.
     setWindowTitle(AppInfo.title);
@@ -102,7 +101,7 @@ void TSys::FormCreate() {
     // One device pixel per design pixel on an ordinary screen, a whole square of them on a dense one.
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
-    sound = new AppSound(SoundFolder);
+    sound = new AppSound(SoundFolder, effectsReadAhead);
     LoadSettings();
     game->ChangeState(gsTitle);
 }
@@ -130,26 +129,17 @@ void TSys::FormPaint(QPainter& window) {
         renderer->SetScale(clientScale());
     }
     renderer->FormPaint(window);
-    if (!firstFrameDrawn) {
-        firstFrameDrawn = true;
-        // Once the first frame is out, what the start allocated and has freed goes back to the system.
-        QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
-    }
 }
 
-// What one event changes reaches the window in one repaint, once the rules are done with it.
 void TSys::FormKeyDown(std::uint16_t key) {
-    const ClientArea::Hold together(*client);
     game->FormKeyDown(key);
 }
 
 void TSys::FormMouseDown(MouseButton button) {
-    const ClientArea::Hold together(*client);
     game->FormMouseDown(button);
 }
 
 void TSys::TimerTimer() {
-    const ClientArea::Hold together(*client);
     game->TimerTimer();
 }
 
@@ -179,7 +169,7 @@ void TSys::PlayEffect(SoundEffect effect) {
 
 void TSys::SwitchTimer(bool on) {
     // A run's first hit should not wait for the output to open; idle screens still let it close.
-    sound->output.keepOpen(on && sound->enabled && !sound->loadFailed);
+    sound->KeepOutputOpen(on);
     if (on) {
         Timer->start();
     } else {

@@ -15,6 +15,7 @@ class QPainter;
 class QMenu;
 class QTimer;
 class AppSound;
+class EffectsReadAhead;
 class CharacterImages;
 class ClientArea;
 class Renderer;
@@ -77,6 +78,8 @@ public:
 
     // The widget that shows the back buffer; rectangles copied to the window go through it.
     ClientArea* client = nullptr;
+    // Effects the start read ahead, handed to the sound player by FormCreate; null: it reads its own.
+    EffectsReadAhead* effectsReadAhead = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -85,8 +88,6 @@ protected:
 private:
     void createMenus();
     int clientScale() const;
-
-    bool firstFrameDrawn = false;
 };
 
 // The three forms, filled by the main routine and valid until the program ends.

@@ -1,13 +1,11 @@
-// CharacterImages: pictures and icon drawn from the tables in resources/.
+// CharacterImages: the cell pictures drawn from the tables in resources/.
 #include "display/CharacterImages.h"
 
 #include <cstring>
 
 #include "resources/Pictures.h"
 
-namespace {
-
-void fillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour, int unitPixels) {
+void FillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour, int unitPixels) {
     const QRgb pixel = 0xFF000000u | colour;
     for (const Span& s : spans) {
         for (int row = s.firstRow * unitPixels; row < (s.lastRow + 1) * unitPixels; ++row) {
@@ -20,13 +18,11 @@ void fillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour,
     }
 }
 
-} // namespace
-
 CharacterImages::CharacterImages(int unitPixels) : side(PictureSize * unitPixels) {
     for (int k = 0; k < PictureCount; ++k) {
         QImage picture(side, side, QImage::Format_RGB32);
         picture.fill(QColor::fromRgb(0xFF000000u | FloorColour));
-        fillSpans(picture, CharacterPictures[k].figure, CharacterPictures[k].colour, unitPixels);
+        FillSpans(picture, CharacterPictures[k].figure, CharacterPictures[k].colour, unitPixels);
         pictures[k] = picture;
     }
 }
@@ -38,21 +34,4 @@ void CharacterImages::Draw(QImage& canvas, int x, int y, int index) const {
         std::memcpy(canvas.scanLine(y + row) + x * 4, picture.constScanLine(row),
                     static_cast<size_t>(side) * 4);
     }
-}
-
-QImage ApplicationIconImage(int unitPixels) {
-    QImage icon(IconUnits * unitPixels, IconUnits * unitPixels, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    for (const IconPart& part : IconDesign) {
-        fillSpans(icon, part.cells, part.colour, unitPixels);
-    }
-    return icon;
-}
-
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int unitPixels = 1; unitPixels <= 4; ++unitPixels) {
-        icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(unitPixels)));
-    }
-    return icon;
 }

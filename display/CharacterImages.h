@@ -1,9 +1,12 @@
-// CharacterImages: the five 18 x 18 cell pictures, and the application icon.
+// CharacterImages: the five 18 x 18 cell pictures.
 #pragma once
 
-#include <QIcon>
 #include <QImage>
 #include <array>
+#include <cstdint>
+#include <span>
+
+struct Span;
 
 class CharacterImages {
 public:
@@ -20,7 +23,6 @@ private:
     int side; // in device pixels
 };
 
-// The icon design at `unitPixels` pixels a unit (1 gives 16 x 16, 2 gives 32 x 32), outer ring transparent.
-QImage ApplicationIconImage(int unitPixels);
-// The application icon at 16, 32, 48 and 64 pixels, so title bars stay crisp at twice the size and more.
-QIcon ApplicationIcon();
+// Paints the design cells `spans` in `colour` (0xRRGGBB, opaque) into `image`, each cell a unitPixels x
+// unitPixels block.
+void FillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour, int unitPixels);

@@ -4,7 +4,6 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <utility>
 
 #include "display/Geometry.h"
 
@@ -19,40 +18,13 @@ void ClientArea::CopyRect(const QRect& rect) {
     if (copyObserver) {
         copyObserver(rect);
     }
-    if (holds > 0) {
-        held += rect;
-        return;
-    }
-    repaintNow(rect);
-}
-
-void ClientArea::repaintNow(const QRegion& region) {
-    // Painted at once rather than at the next turn of the event loop: a tick then costs one wake-up of
-    // the game's thread instead of two. Inside a paint, Qt allows only a later update.
-    if (painting) {
-        update(region);
-    } else {
-        repaint(region);
-    }
-}
-
-ClientArea::Hold::Hold(ClientArea& area_) : area(area_) {
-    ++area.holds;
-}
-
-ClientArea::Hold::~Hold() {
-    if (--area.holds == 0 && !area.held.isEmpty()) {
-        const QRegion region = std::exchange(area.held, QRegion());
-        area.repaintNow(region);
-    }
+    update(rect);
 }
 
 void ClientArea::paintEvent(QPaintEvent*) {
     if (onPaint) {
-        painting = true;
         QPainter window(this);
         onPaint(window);
-        painting = false;
     }
 }
 

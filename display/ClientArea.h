@@ -2,7 +2,6 @@
 // it knows nothing of the game.
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -14,22 +13,10 @@ class ClientArea : public QWidget {
 public:
     explicit ClientArea(QWidget* parent = nullptr);
 
-    // Copies a rectangle of the back buffer to the window: that rectangle is repainted from the buffer
-    // before the event loop handles anything else.
+    // Copies a rectangle of the back buffer to the window. The copy is Qt's update: every rectangle
+    // copied while one event is handled (a key, a click, a tick, a menu command) reaches the window in
+    // one repaint once that event is done, however many cells it changed.
     void CopyRect(const QRect& rect);
-
-    // While a hold lasts, copied rectangles wait and are repainted together when the last hold ends: one
-    // paint and one write to the display for all a tick changed, however many cells that was.
-    class Hold {
-    public:
-        explicit Hold(ClientArea& area);
-        ~Hold();
-        Hold(const Hold&) = delete;
-        Hold& operator=(const Hold&) = delete;
-
-    private:
-        ClientArea& area;
-    };
 
     std::function<void(QPainter&)> onPaint;
     std::function<void(MouseButton)> onMouseDown;
@@ -41,11 +28,4 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    void repaintNow(const QRegion& region);
-
-    bool painting = false;
-    int holds = 0;
-    QRegion held;
 };

@@ -1,14 +1,12 @@
 // AppPattern: board cells, the dirty list, the target registry and the deal.
 #include "game/AppPattern.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <utility>
 
 #include "game/Random.h"
 
 AppPattern::AppPattern() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    SeedRandomWithTime();
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
             cells[x][y] = ckEmpty;

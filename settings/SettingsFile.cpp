@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "platform/IniFile.h"
-#include "platform/PlatformError.h"
+#include "settings/IniFile.h"
+#include "settings/IniFileError.h"
 
 StoredSettings LoadSettingsFile(const SettingsLocation& location, const CentreFunction& centre) {
     StoredSettings s;
@@ -35,7 +35,7 @@ StoredSettings LoadSettingsFile(const SettingsLocation& location, const CentreFu
         s.left = left ? *left : centreOnce().first;
         s.top = top ? *top : centreOnce().second;
         file.UpdateFile();
-    } catch (const PlatformError&) {
+    } catch (const IniFileError&) {
         // The settings are a convenience: what was read so far stays, the rest keeps its defaults.
     }
     return s;
@@ -57,7 +57,7 @@ void SaveSettingsFile(const SettingsLocation& location, const StoredSettings& s)
             file.WriteInteger("value", "top", s.top);
         }
         file.UpdateFile();
-    } catch (const PlatformError&) {
+    } catch (const IniFileError&) {
         // A folder the player made read-only, or a full disk: the game ends quietly, the old file intact.
     }
 }

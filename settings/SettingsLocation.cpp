@@ -2,9 +2,9 @@
 #include "settings/SettingsLocation.h"
 
 #include <cstdlib>
-#include <sys/stat.h>
 
-#include "platform/IniFile.h"
+#include "platform/FileSystem.h"
+#include "settings/IniFile.h"
 
 namespace {
 
@@ -22,11 +22,6 @@ bool isAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
-bool isFolder(const char* path) {
-    struct stat info {};
-    return ::stat(path, &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 } // namespace
 
 SettingsLocation ChooseSettingsLocation(const std::string& gameFolder, const char* xdgConfigHome,
@@ -38,7 +33,7 @@ SettingsLocation ChooseSettingsLocation(const std::string& gameFolder, const cha
     std::string configHome;
     if (isAbsolute(xdgConfigHome)) {
         configHome = xdgConfigHome;
-    } else if (isAbsolute(home) && isFolder(home)) {
+    } else if (isAbsolute(home) && IsFolder(home)) {
         // A home that does not exist (as /nonexistent for system users) is not made for the settings.
         configHome = join(home, ".config");
     } else {

@@ -9,8 +9,6 @@
 #include <thread>
 #include <unistd.h>
 
-#include "platform/PlatformError.h"
-
 namespace {
 
 const char* const EffectFileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
@@ -64,56 +62,44 @@ ReadEffect ReadEffectFile(const QString& path) {
     return effect;
 }
 
-// The effects read ahead for one folder; joined (and so finished) before they are taken. The reader is
-// the last member, so that it is joined before the rest goes.
-struct EffectsReadAhead {
+} // namespace
+
+// The reader is the last member, so that it is joined before the effects go.
+struct EffectsReadAhead::Reading {
     QString folder;
     ReadEffect effects[SoundEffectCount];
+    bool taken = false;
     std::jthread reader;
 };
 
-std::unique_ptr<EffectsReadAhead>& ReadAheadEffects() {
-    static std::unique_ptr<EffectsReadAhead> readAhead;
-    return readAhead;
-}
-
-} // namespace
-
-void AppSound::ReadAhead(const QString& soundFolder) {
-    auto& readAhead = ReadAheadEffects();
-    if (readAhead != nullptr) {
-        return;
-    }
-    readAhead = std::make_unique<EffectsReadAhead>();
-    readAhead->folder = soundFolder;
-    readAhead->reader = std::jthread([state = readAhead.get()] {
+EffectsReadAhead::EffectsReadAhead(const QString& soundFolder) : reading(std::make_unique<Reading>()) {
+    reading->folder = soundFolder;
+    reading->reader = std::jthread([state = reading.get()] {
         for (int effect = 0; effect < SoundEffectCount; ++effect) {
             state->effects[effect] = ReadEffectFile(state->folder + QLatin1String(EffectFileNames[effect]));
         }
     });
 }
 
-AppSound::AppSound(const QString& soundFolder) {
+EffectsReadAhead::~EffectsReadAhead() = default;
+
+AppSound::AppSound(const QString& soundFolder, EffectsReadAhead* readAhead) {
     enabled = true;
     loadFailed = false;
     waves = std::make_unique<WaveImage[]>(SoundEffectCount);
-    std::unique_ptr<EffectsReadAhead> readAhead;
-    if (ReadAheadEffects() != nullptr && ReadAheadEffects()->folder == soundFolder) {
-        readAhead = std::move(ReadAheadEffects());
-        readAhead->reader.join();
+    EffectsReadAhead::Reading* read = nullptr;
+    if (readAhead != nullptr && !readAhead->reading->taken && readAhead->reading->folder == soundFolder) {
+        read = readAhead->reading.get();
+        read->reader.join();
+        read->taken = true;
     }
-    try {
-        for (int effect = 0; effect < SoundEffectCount; ++effect) {
-            ReadEffect read = readAhead != nullptr
-                                  ? std::move(readAhead->effects[effect])
-                                  : ReadEffectFile(soundFolder + QLatin1String(EffectFileNames[effect]));
-            waves[effect] = std::move(read.image);
-            waveLengths[effect] = read.length;
-            sounds[effect] = std::move(read.sound);
-        }
-    } catch (const PlatformError&) {
-        DropEffects();
-        loadFailed = true;
+    for (int effect = 0; effect < SoundEffectCount; ++effect) {
+        ReadEffect one = read != nullptr
+                             ? std::move(read->effects[effect])
+                             : ReadEffectFile(soundFolder + QLatin1String(EffectFileNames[effect]));
+        waves[effect] = std::move(one.image);
+        waveLengths[effect] = one.length;
+        sounds[effect] = std::move(one.sound);
     }
 }
 
@@ -153,4 +139,8 @@ void AppSound::StopAll() {
 
 void AppSound::SetEnabled(bool on) {
     enabled = on;
+}
+
+void AppSound::KeepOutputOpen(bool on) {
+    output.keepOpen(on && enabled && !loadFailed);
 }

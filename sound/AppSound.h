@@ -7,21 +7,34 @@
 #include <memory>
 
 #include "game/GameTypes.h"
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 // The effects' files, in the order of SoundEffect: "title.wav", "target.wav", "next.wav", "gameover.wav".
 
 // A file larger than this is no effect; it is left out rather than read at start.
 inline constexpr std::size_t LargestWaveFile = 16 * 1024 * 1024;
 
+// The effects of one folder, read and prepared on a thread of their own from construction on, so that the
+// start reads them while it connects to the display. An AppSound made for the same folder takes them.
+class EffectsReadAhead {
+public:
+    explicit EffectsReadAhead(const QString& soundFolder);
+    ~EffectsReadAhead(); // waits for the reading
+    EffectsReadAhead(const EffectsReadAhead&) = delete;
+    EffectsReadAhead& operator=(const EffectsReadAhead&) = delete;
+
+private:
+    friend class AppSound;
+    struct Reading;
+    std::unique_ptr<Reading> reading;
+};
+
 class AppSound {
 public:
     // Reads the effects from `soundFolder` (with a trailing "/"): the "sound/" folder beside the game.
-    explicit AppSound(const QString& soundFolder);
-    // Starts reading and preparing the effects of `soundFolder` on a thread of its own, so that the
-    // constructor for the same folder takes them as they were read instead of reading them itself: the
-    // start reads them while it connects to the display. Called once, before any AppSound is made.
-    static void ReadAhead(const QString& soundFolder);
+    // Effects read ahead for that same folder are taken as they were read, once; for another folder the
+    // constructor reads its own.
+    explicit AppSound(const QString& soundFolder, EffectsReadAhead* readAhead = nullptr);
     AppSound(const AppSound&) = delete;
     AppSound& operator=(const AppSound&) = delete;
     virtual ~AppSound(); // stops playback, then frees the images
@@ -31,13 +44,17 @@ public:
     void Play(std::int32_t effect);
     void StopAll();
     void SetEnabled(bool on);
+    // While a run lasts the output stays open, so that its first hit does not wait for the opening;
+    // a disabled or failed player opens nothing.
+    void KeepOutputOpen(bool on);
 
     using WaveImage = std::unique_ptr<std::uint8_t[]>;
 
     // One entry per SoundEffect: the effect's file byte for byte, or null when it could not be read.
     std::unique_ptr<WaveImage[]> waves;
     bool enabled = true;
-    bool loadFailed = false; // loading raised a platform error: silent for good, every entry null
+    // Silent for good, every entry null, after loading raised; none of our reads raises, so it stays false.
+    bool loadFailed = false;
 
     // Beside each image: its length, and its samples ready for the output (null: plays nothing).
     std::size_t waveLengths[SoundEffectCount] = {};

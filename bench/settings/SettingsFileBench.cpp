@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "app/AppInfo.h"
+#include "app/ProgramPaths.h"
 #include "app/TSys.h"
-#include "platform/IniText.h"
+#include "settings/IniText.h"
 
 namespace {
 

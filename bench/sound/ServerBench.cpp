@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "app/AppInfo.h"
 #include "app/Application.h"
-#include "platform/PlatformError.h"
+#include "resources/AppInfo.h"
+#include "settings/IniFileError.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ class Thrower : public QObject {
 public:
     bool event(QEvent* e) override {
         if (e->type() == QEvent::User) {
-            throw PlatformError("The disk is full.");
+            throw IniFileError("The disk is full.");
         }
         return QObject::event(e);
     }
@@ -22,7 +22,7 @@ public:
 
 } // namespace
 
-TEST(Application, APlatformErrorFromAHandlerIsShownWithTheTitleAndTheLoopGoesOn) {
+TEST(Application, AnIniFileErrorFromAHandlerIsShownWithTheTitleAndTheLoopGoesOn) {
     int argc = 1;
     char name[] = "application_tests";
     char* argv[] = {name, nullptr};

@@ -13,9 +13,9 @@
 #include <chrono>
 #include <functional>
 
-#include "app/TAboutDialog.h"
+#include "dialogs/TAboutDialog.h"
+#include "dialogs/TOptionDialog.h"
 #include "platform/HelpOpener.h"
-#include "settings/TOptionDialog.h"
 #include "support/GameFixture.h"
 #include "support/ModalScript.h"
 

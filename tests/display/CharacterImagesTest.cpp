@@ -1,6 +1,7 @@
 // The cell pictures and the icon: opaque, floor-backed, with their figures where they belong.
 #include <gtest/gtest.h>
 
+#include "display/AppIcon.h"
 #include "display/CharacterImages.h"
 
 namespace {

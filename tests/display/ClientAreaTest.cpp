@@ -1,4 +1,4 @@
-// How copies reach the window: each at once, or all together when a hold ends.
+// How copies reach the window: all of one event together, once the event is done.
 #include <gtest/gtest.h>
 
 #include <QPaintEvent>
@@ -39,39 +39,25 @@ protected:
     const QRect cells[3] = {QRect(8, 8, 19, 19), QRect(46, 27, 19, 19), QRect(0, 296, 304, 36)};
 };
 
-TEST_F(ClientAreaCopies, WithoutAHoldEachCopyIsPaintedAtOnce) {
-    for (const QRect& cell : cells) {
-        area.CopyRect(cell);
-        ASSERT_FALSE(log.paints.empty());
-        EXPECT_EQ(log.paints.back(), QRegion(cell));
-    }
-    EXPECT_EQ(log.paints.size(), 3u);
-}
-
-TEST_F(ClientAreaCopies, HeldCopiesArePaintedTogetherWhenTheLastHoldEnds) {
+TEST_F(ClientAreaCopies, CopiesWaitForTheEventsEndAndArePaintedTogether) {
     std::vector<QRect> observed;
     area.copyObserver = [&](const QRect& rect) { observed.push_back(rect); };
-    {
-        const ClientArea::Hold outer(area);
-        area.CopyRect(cells[0]);
-        {
-            const ClientArea::Hold inner(area);
-            area.CopyRect(cells[1]);
-        }
-        EXPECT_TRUE(log.paints.empty()) << "an inner hold's end paints nothing yet";
-        area.CopyRect(cells[2]);
-        EXPECT_TRUE(log.paints.empty());
+    for (const QRect& cell : cells) {
+        area.CopyRect(cell);
     }
-    ASSERT_EQ(log.paints.size(), 1u);
-    EXPECT_EQ(log.paints[0], QRegion(cells[0]) + cells[1] + cells[2]);
+    EXPECT_TRUE(log.paints.empty()) << "nothing is painted while the event is still being handled";
     // Every copy is still reported as it is made.
     EXPECT_EQ(observed, (std::vector<QRect>{cells[0], cells[1], cells[2]}));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(log.paints.size(), 1u);
+    EXPECT_EQ(log.paints[0], QRegion(cells[0]) + cells[1] + cells[2]);
 
-    // Nothing waits from one hold to the next, and a hold without copies paints nothing.
-    { const ClientArea::Hold empty(area); }
+    // Nothing waits from one event to the next, and an event without copies paints nothing.
+    QCoreApplication::processEvents();
     EXPECT_EQ(log.paints.size(), 1u);
     area.CopyRect(cells[0]);
-    EXPECT_EQ(log.paints.size(), 2u);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(log.paints.size(), 2u);
     EXPECT_EQ(log.paints.back(), QRegion(cells[0]));
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/IniText.h"
-#include "platform/StrToIntDef.h"
+#include "settings/IniText.h"
+#include "settings/StrToIntDef.h"
 
 namespace {
 

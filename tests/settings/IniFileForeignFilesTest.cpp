@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/IniFile.h"
-#include "platform/IniText.h"
+#include "settings/IniFile.h"
+#include "settings/IniText.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/IniFile.h"
-#include "platform/PlatformError.h"
+#include "settings/IniFile.h"
+#include "settings/IniFileError.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(IniFileOnDisk, AFileThatCannotBeWrittenRefusesTheFirstWrite) {
         c.prepare(folder.path(), path());
         IniFile file(pathBytes());
         EXPECT_EQ(file.ReadInteger("s", "k", 0), 1) << c.what;
-        EXPECT_THROW(file.WriteInteger("s", "k", 2), PlatformError) << c.what;
+        EXPECT_THROW(file.WriteInteger("s", "k", 2), IniFileError) << c.what;
         EXPECT_NO_THROW(file.UpdateFile()) << c.what << ": nothing was accepted, so nothing is pending";
         c.undo(folder.path(), path());
         EXPECT_EQ(readBytes(path()), stored) << c.what;
@@ -168,14 +168,14 @@ TEST_F(IniFileOnDisk, AFileThatCannotBeReadIsNeverReplaced) {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("settings.ini")));
     IniFile file(pathBytes());
     EXPECT_EQ(file.ReadInteger("s", "k", 3), 3);
-    EXPECT_THROW(file.WriteInteger("s", "k", 2), PlatformError);
+    EXPECT_THROW(file.WriteInteger("s", "k", 2), IniFileError);
     EXPECT_TRUE(QFileInfo(path()).isDir());
 }
 
 TEST_F(IniFileOnDisk, AMissingFolderRefusesTheFirstWrite) {
     IniFile file(QFile::encodeName(folder.filePath(QStringLiteral("gone/settings.ini"))).toStdString());
     EXPECT_EQ(file.ReadInteger("s", "k", 3), 3);
-    EXPECT_THROW(file.WriteInteger("s", "k", 2), PlatformError);
+    EXPECT_THROW(file.WriteInteger("s", "k", 2), IniFileError);
     EXPECT_TRUE(folderEntries().isEmpty());
 }
 
@@ -199,7 +199,7 @@ TEST_F(IniFileOnDisk, AWriteThatFailsHalfWayLeavesTheOldFileWhole) {
     bool failed = false;
     try {
         file.UpdateFile();
-    } catch (const PlatformError&) {
+    } catch (const IniFileError&) {
         failed = true;
     }
     ::setrlimit(RLIMIT_FSIZE, &saved);

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/IniText.h"
+#include "settings/IniText.h"
 
 namespace {
 

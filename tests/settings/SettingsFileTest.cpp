@@ -12,7 +12,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "app/AppInfo.h"
+#include "app/ProgramPaths.h"
 #include "app/TSys.h"
 #include "platform/DisplaySession.h"
 #include "sound/AppSound.h"

@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <vector>
 
-#include "platform/IniFile.h"
-#include "platform/PlatformError.h"
+#include "settings/IniFile.h"
+#include "settings/IniFileError.h"
 #include "settings/SettingsLocation.h"
 
 namespace {
@@ -180,7 +180,7 @@ TEST(SettingsLocation, WhereTheSettingsAreReadAndWritten) {
         try {
             file.WriteInteger("system", "speed", 400);
             file.UpdateFile();
-        } catch (const PlatformError&) {
+        } catch (const IniFileError&) {
             saved = false;
         }
         EXPECT_EQ(saved, c.written);
@@ -283,7 +283,7 @@ TEST(PlayersCopyOnDisk, WhereTheCopyCannotBeWrittenTheFirstWriteRefusesAndNothin
 
         IniFile file = scratch.open();
         file.ReadInteger("system", "speed", 100);
-        EXPECT_THROW(file.WriteInteger("system", "speed", 400), PlatformError);
+        EXPECT_THROW(file.WriteInteger("system", "speed", 400), IniFileError);
         EXPECT_NO_THROW(file.UpdateFile());
         EXPECT_EQ(snapshot(scratch.root.path()), before);
     }

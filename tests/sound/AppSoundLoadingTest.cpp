@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 
 #include "WaveImages.h"
-#include "app/AppInfo.h"
 #include "sound/AppSound.h"
 
 namespace {
@@ -86,20 +85,24 @@ TEST_F(AppSoundLoading, EffectsReadAheadAreTakenAsTheConstructorWouldReadThem) {
     ASSERT_TRUE(QDir().mkpath(other));
     wave::WriteFile(other + QLatin1String(wave::FileNames[seTitle]),
                     wave::Image(wave::Pattern(960, 500, 300)));
-    AppSound::ReadAhead(other);
+    EffectsReadAhead otherAhead(other);
     {
-        const AppSound sound(folder);
+        const AppSound sound(folder, &otherAhead);
         for (int effect = 0; effect < SoundEffectCount; ++effect) {
             expectEntry(sound, effect, outcomes[effect], wave::ReadFile(path(effect)));
         }
     }
-    const AppSound fromOther(other);
+    const AppSound fromOther(other, &otherAhead);
     ASSERT_NE(fromOther.sounds[seTitle], nullptr);
     EXPECT_EQ(fromOther.sounds[seTitle]->frameCount(), 960u);
     EXPECT_EQ(fromOther.sounds[seTarget], nullptr);
+    // Taken once: a second player for the folder reads its own rather than finding the effects gone.
+    const AppSound again(other, &otherAhead);
+    ASSERT_NE(again.sounds[seTitle], nullptr);
+    EXPECT_EQ(again.sounds[seTitle]->frameCount(), 960u);
 
-    AppSound::ReadAhead(folder);
-    const AppSound sound(folder);
+    EffectsReadAhead ahead(folder);
+    const AppSound sound(folder, &ahead);
     EXPECT_FALSE(sound.loadFailed);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, outcomes[effect], wave::ReadFile(path(effect)));

@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "platform/VirtualKeys.h"
+#include "game/VirtualKeys.h"
 #include "sound/AppSound.h"
 #include "support/GameFixture.h"
 

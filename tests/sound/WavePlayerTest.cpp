@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "WaveImages.h"
-#include "platform/WavePlayer.h"
+#include "sound/WavePlayer.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "game/AppGame.h"
-#include "platform/VirtualKeys.h"
+#include "game/VirtualKeys.h"
 #include "support/RecordingFrontEnd.h"
 
 class CoreFixture : public ::testing::Test {

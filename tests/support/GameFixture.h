@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppInfo.h"
+#include "app/ProgramPaths.h"
 #include "app/TSys.h"
 #include "display/ClientArea.h"
 #include "display/Geometry.h"

@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QString>
 
-#include "display/CharacterImages.h"
+#include "display/AppIcon.h"
 
 namespace {
 

@@ -1,0 +1,18 @@
+// ProgramPaths: the settings, help and sound paths from the executable's folder.
+#include "app/ProgramPaths.h"
+
+#include <QFile>
+
+QString ProgramFolder;
+QString SettingsPath;
+SettingsLocation SettingsFiles;
+QString HelpPath;
+QString SoundFolder;
+
+void InitProgramPaths(const QString& folder) {
+    ProgramFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    SettingsFiles = ChooseSettingsLocation(QFile::encodeName(ProgramFolder).toStdString());
+    SettingsPath = QFile::decodeName(SettingsFiles.path.c_str());
+    HelpPath = ProgramFolder + QStringLiteral("help/index.html");
+    SoundFolder = ProgramFolder + QStringLiteral("sound/");
+}

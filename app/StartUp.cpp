@@ -1,0 +1,132 @@
+// StartUp: the start's tricks, each switched by its name.
+#include "app/StartUp.h"
+
+#include <QApplication>
+#include <QByteArrayList>
+#include <QEvent>
+#include <QIconEngine>
+#include <QPointer>
+#include <QTimer>
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+
+#include "dialogs/DialogBase.h"
+#include "sound/AppSound.h"
+
+bool StartUp::On(const char* trick) {
+    return !qgetenv("VORNIDEL_START_WITHOUT").split(',').contains(QByteArray(trick));
+}
+
+StartUp::StartUp(const QString& soundFolder) {
+    if (On("heap")) {
+        // The helper threads below allocate once and little after; in heaps of their own, what they
+        // keep (the font configuration, the effects) would hold more. Set before any thread starts.
+        mallopt(M_ARENA_MAX, 1);
+    }
+    if (On("fonts")) {
+        // fontconfig's own start, which Qt's font database calls first and which returns at once when
+        // the configuration is already loaded: the menu bar's first measure would otherwise wait for it.
+        fonts = std::thread([] { FcInit(); });
+    }
+    if (On("effects")) {
+        effects = std::make_unique<EffectsReadAhead>(soundFolder);
+    }
+}
+
+StartUp::~StartUp() {
+    if (fonts.joinable()) {
+        fonts.join();
+    }
+}
+
+void StartUp::ApplicationMade() {
+    if (fonts.joinable()) {
+        fonts.join();
+    }
+    if (On("icon")) {
+        QApplication::setStyle(new DeferredIconStyle);
+    }
+}
+
+void StartUp::DialogMade(DialogBase& dialog) const {
+    if (!On("controls")) {
+        dialog.CreateControls();
+    }
+}
+
+namespace {
+
+// Watches one widget for its first paint, then gives the heap's free pages back and goes.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After the paint itself, once the event loop is back.
+            QTimer::singleShot(0, watched, [] { malloc_trim(0); });
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+class DeferredIcon : public QIconEngine {
+public:
+    DeferredIcon(const DeferredIconStyle* owner, QStyle::StandardPixmap asked) : style(owner), which(asked) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        real().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return real().pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return real().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return real().availableSizes(mode, state);
+    }
+
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+
+private:
+    QIcon real() {
+        if (!loaded) {
+            loaded = true;
+            if (style != nullptr) {
+                icon = style->loadedIcon(which);
+            }
+        }
+        return icon;
+    }
+
+    QPointer<const DeferredIconStyle> style; // a style replaced meanwhile leaves the icon empty
+    QStyle::StandardPixmap which;
+    bool loaded = false;
+    QIcon icon;
+};
+
+} // namespace
+
+void StartUp::AfterFirstFrame(QWidget& window) const {
+    if (On("heap")) {
+        new FirstFrameWatch(window);
+    }
+}
+
+QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                                      const QWidget* widget) const {
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        return QIcon(new DeferredIcon(this, icon));
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QIcon DeferredIconStyle::loadedIcon(StandardPixmap icon) const {
+    return QProxyStyle::standardIcon(icon);
+}

@@ -1,0 +1,141 @@
+// TOptionDialog: the speed box and four check boxes over one options record.
+#include "dialogs/TOptionDialog.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+#include "settings/StrToIntDef.h"
+
+namespace {
+
+constexpr QSize DesignedClientSize{432, 232};
+constexpr int DesignedFontHeight = 20;
+constexpr std::int32_t FastestSpeed = 30;
+constexpr std::int32_t SlowestSpeed = 600;
+
+// The letter after a single "&" in a caption, as a key code; 0 when the caption has none.
+int accessKey(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) {
+            continue;
+        }
+        if (caption[i + 1] == QLatin1Char('&')) {
+            ++i; // "&&" is a plain ampersand
+            continue;
+        }
+        return caption[i + 1].toUpper().unicode(); // Qt's letter keys are their capital letters
+    }
+    return 0;
+}
+
+} // namespace
+
+TOptionDialog::TOptionDialog(QWidget* owner, double screenScale)
+    : DialogBase(owner, QStringLiteral("Option"), DesignedClientSize, DesignedFontHeight, screenScale) {}
+
+void TOptionDialog::MakeControls() {
+    const auto place = [this](QWidget* control, int left, int top, int width, int height) {
+        Place(control, QRect(left, top, width, height));
+    };
+
+    Ok_Button.Made(new QPushButton(QStringLiteral("OK"), this));
+    place(Ok_Button, 320, 18, 97, 31);
+    Ok_Button->setDefault(true);
+    Cancel_Button.Made(new QPushButton(QStringLiteral("Cancel"), this));
+    place(Cancel_Button, 320, 56, 97, 33);
+    Default_Button.Made(new QPushButton(QStringLiteral("Default"), this));
+    place(Default_Button, 320, 104, 97, 33);
+
+    Speed_Label1.Made(new QLabel(QStringLiteral("&Speed : "), this));
+    place(Speed_Label1, 26, 16, 87, 33);
+    Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Speed_Label2.Made(new QLabel(QStringLiteral("(ms.)"), this));
+    place(Speed_Label2, 210, 16, 95, 33);
+    Speed_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Speed_Label2->setTextFormat(Qt::PlainText);
+    Speed_Edit.Made(new QLineEdit(this));
+    place(Speed_Edit, 120, 16, 81, 28);
+    Speed_Label1->setBuddy(Speed_Edit);
+
+    Sound_ChkBox.Made(new QCheckBox(QStringLiteral("&Play sound."), this));
+    place(Sound_ChkBox, 24, 56, 281, 33);
+    Characters_ChkBox.Made(new QCheckBox(QStringLiteral("&Draw characters."), this));
+    place(Characters_ChkBox, 24, 96, 281, 33);
+    Highscore_ChkBox.Made(new QCheckBox(QStringLiteral("&Reserve high-score."), this));
+    place(Highscore_ChkBox, 24, 136, 281, 33);
+    WindowPosition_ChkBox.Made(new QCheckBox(QStringLiteral("Reserve &window position."), this));
+    place(WindowPosition_ChkBox, 24, 176, 281, 33);
+
+    setTabOrder(Ok_Button, Cancel_Button);
+    setTabOrder(Cancel_Button, Default_Button);
+    setTabOrder(Default_Button, Speed_Edit);
+    setTabOrder(Speed_Edit, Sound_ChkBox);
+    setTabOrder(Sound_ChkBox, Characters_ChkBox);
+    setTabOrder(Characters_ChkBox, Highscore_ChkBox);
+    setTabOrder(Highscore_ChkBox, WindowPosition_ChkBox);
+
+    connect(Ok_Button.Get(), &QPushButton::clicked, this, &QDialog::accept);
+    connect(Cancel_Button.Get(), &QPushButton::clicked, this, &QDialog::reject);
+    connect(Default_Button.Get(), &QPushButton::clicked, this, &TOptionDialog::Default_ButtonClick);
+}
+
+void TOptionDialog::SetOptions(const AppSystemOption& o) {
+    Speed_Edit->setText(QString::number(o.speed));
+    Sound_ChkBox->setChecked(o.sound);
+    Characters_ChkBox->setChecked(o.characters);
+    Highscore_ChkBox->setChecked(o.highscore);
+    WindowPosition_ChkBox->setChecked(o.windowPosition);
+}
+
+AppSystemOption TOptionDialog::GetOptions() const {
+    AppSystemOption r;
+    r.speed = StrToIntDef(Speed_Edit->text().toStdString(), r.speed);
+    r.sound = Sound_ChkBox->isChecked();
+    r.characters = Characters_ChkBox->isChecked();
+    r.highscore = Highscore_ChkBox->isChecked();
+    r.windowPosition = WindowPosition_ChkBox->isChecked();
+    // The only place the speed is bounded; text that is no number already gave 100, inside the bounds.
+    r.speed = std::clamp(r.speed, FastestSpeed, SlowestSpeed);
+    return r;
+}
+
+void TOptionDialog::FormShow() {
+    // Enter at once confirms the options as they were filled in.
+    Ok_Button->setFocus(Qt::OtherFocusReason);
+}
+
+void TOptionDialog::Default_ButtonClick() {
+    SetOptions(AppSystemOption());
+}
+
+void TOptionDialog::keyPressEvent(QKeyEvent* event) {
+    // A control's letter works without Alt too, as long as the focus is not in the speed box: the box
+    // takes letters as text, so they never reach the dialog from there. Alt with the letter is Qt's own.
+    const Qt::KeyboardModifiers chording = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if ((event->modifiers() & chording) == 0) {
+        const std::array<std::pair<QString, QWidget*>, 5> accessKeys{{
+            {Speed_Label1->text(), Speed_Edit},
+            {Sound_ChkBox->text(), Sound_ChkBox},
+            {Characters_ChkBox->text(), Characters_ChkBox},
+            {Highscore_ChkBox->text(), Highscore_ChkBox},
+            {WindowPosition_ChkBox->text(), WindowPosition_ChkBox},
+        }};
+        for (const auto& [caption, target] : accessKeys) {
+            if (accessKey(caption) != event->key()) {
+                continue;
+            }
+            if (auto* box = qobject_cast<QCheckBox*>(target)) {
+                box->animateClick(); // focuses and toggles it, as Alt with the letter does
+            } else {
+                target->setFocus(Qt::ShortcutFocusReason);
+            }
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,14 @@
+// AppInfo: the game's identity strings, shown in the caption, the about box and the message boxes.
+#pragma once
+
+struct AppInfoStrings {
+    const char* title;
+    const char* platform;
+    const char* version;
+    const char* notice;
+    const char* lineBreak;
+};
+
+inline constexpr AppInfoStrings AppInfo{
+    "Vornidel", "for Win 32", "version 1.0.1", "© 2026 the Vornidel developers.", "\r\n",
+};
