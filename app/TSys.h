@@ -87,6 +87,11 @@ private:
     int clientScale() const;
 
     bool firstFrameDrawn = false;
+    // Help: verdicts of the opener still to come (the window shows a busy cursor meanwhile), and a failure
+    // held back while a run started after the command goes on.
+    int helpPending = 0;
+    bool helpFailureHeld = false;
+    void HelpFailed();
 };
 
 // The three forms, filled by the main routine and valid until the program ends.
