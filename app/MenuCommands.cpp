@@ -51,19 +51,40 @@ void TSys::MainMenu_HelpClick(QObject* sender) {
             return;
         }
         QCoreApplication::processEvents();
-        // The opener reports later, from the event loop: a run started meanwhile makes way for the box.
-        OpenDocument(HelpPath, this, [this] {
-            leaveRun(*this);
-            const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak +
-                                  AppInfo.lineBreak + QLatin1Char('`') + HelpPath + QLatin1Char('`');
-            QCoreApplication::processEvents();
-            MessageBox(this, error, QStringLiteral("Error"), MB_ICONWARNING);
+        // The opener's verdict comes later, from the event loop, unless the page or the opener is missing.
+        ++helpPending;
+        OpenDocument(HelpPath, this, [this](bool opened) {
+            if (--helpPending == 0) {
+                unsetCursor();
+            }
+            if (!opened) {
+                HelpFailed();
+            }
         });
+        if (helpPending > 0) {
+            setCursor(Qt::BusyCursor);
+        }
     } else if (sender == MainMenu_Help_About) {
         leaveRun(*this);
         QCoreApplication::processEvents();
         ShowModal(*AboutDialog);
     }
+}
+
+// The error box never replaces a run the player started while the opener worked: it waits until that
+// run is over (SwitchTimer), as a modal box may not open over a running game.
+void TSys::HelpFailed() {
+    if (game == nullptr || game->state == gsClosing) {
+        return;
+    }
+    if (game->state == gsPlaying) {
+        helpFailureHeld = true;
+        return;
+    }
+    const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
+                          QLatin1Char('`') + HelpPath + QLatin1Char('`');
+    QCoreApplication::processEvents();
+    MessageBox(this, error, QStringLiteral("Error"), MB_ICONWARNING);
 }
 
 void TSys::PopupMenuClick(QObject* sender) {

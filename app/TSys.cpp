@@ -174,6 +174,11 @@ void TSys::SwitchTimer(bool on) {
         Timer->start();
     } else {
         Timer->stop();
+        if (helpFailureHeld) {
+            // The run is over: the help's error box held back for it comes now, from the event loop.
+            helpFailureHeld = false;
+            QTimer::singleShot(0, this, [this] { HelpFailed(); });
+        }
     }
 }
 

@@ -88,6 +88,12 @@ protected:
 private:
     void createMenus();
     int clientScale() const;
+
+    // Help: verdicts of the opener still to come (the window shows a busy cursor meanwhile), and a failure
+    // held back while a run started after the command goes on.
+    int helpPending = 0;
+    bool helpFailureHeld = false;
+    void HelpFailed();
 };
 
 // The three forms, filled by the main routine and valid until the program ends.

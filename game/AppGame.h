@@ -18,7 +18,7 @@ public:
     AppGame(const AppGame&) = delete;
     AppGame& operator=(const AppGame&) = delete;
 
-    // Game states (GameStates.cpp).
+    // Game states.
     void ChangeState(GameState newState);
     void OnTitle(bool entering);
     void OnReady(bool entering);
@@ -26,12 +26,12 @@ public:
     void OnGameOver(bool entering);
     void OnClosing(bool entering);
 
-    // Input (GameStates.cpp): a virtual-key code, a mouse button, the window being minimised.
+    // Input: a virtual-key code, a mouse button, the window being minimised.
     void FormKeyDown(std::uint16_t key);
     void FormMouseDown(MouseButton button);
     void ApplicationMinimize();
 
-    // A run (Tick.cpp).
+    // A run.
     void SetDirection(std::uint32_t key);
     void TimerTimer();
 

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <memory>
@@ -39,11 +40,20 @@ void forget(QProcess* process) {
     process->deleteLater();
 }
 
+// The opener as it would be started: a bare name is looked up on PATH, as the start would look it up.
+bool OpenerExists(const QString& program) {
+    if (program.contains(QLatin1Char('/'))) {
+        const QFileInfo file(program);
+        return file.isFile() && file.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
 } // namespace
 
-void OpenDocument(const QString& path, QObject* context, std::function<void()> failed) {
-    if (!QFileInfo(path).isFile()) {
-        failed();
+void OpenDocument(const QString& path, QObject* context, std::function<void(bool opened)> decided) {
+    if (!QFileInfo(path).isFile() || !OpenerExists(opener().program)) {
+        decided(false);
         return;
     }
     auto* process = new QProcess;
@@ -57,15 +67,16 @@ void OpenDocument(const QString& path, QObject* context, std::function<void()> f
     process->setStandardInputFile(QProcess::nullDevice());
 
     // The first verdict counts: an exit, a failure to start, or the grace period running out.
-    auto decided = std::make_shared<bool>(false);
-    const auto verdict = [decided, failed, guard = QPointer<QObject>(context)](bool ok) {
-        if (*decided) {
+    auto done = std::make_shared<bool>(false);
+    const auto verdict = [done, decided, guard = QPointer<QObject>(context)](bool ok) {
+        if (*done) {
             return;
         }
-        *decided = true;
-        if (!ok && guard) {
-            // Queued, so the box opens from the event loop and not inside the process's signal.
-            QMetaObject::invokeMethod(guard.data(), failed, Qt::QueuedConnection);
+        *done = true;
+        if (guard) {
+            // Queued, so a box opens from the event loop and not inside the process's signal.
+            QMetaObject::invokeMethod(
+                guard.data(), [decided, ok] { decided(ok); }, Qt::QueuedConnection);
         }
     };
     QObject::connect(process, &QProcess::errorOccurred, process,

@@ -1,7 +1,10 @@
 // SettingsLocation: the file beside the game where it can be written, the player's own copy elsewhere.
 #include "settings/SettingsLocation.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/FileSystem.h"
 #include "settings/IniFile.h"
@@ -22,12 +25,33 @@ bool isAbsolute(const char* path) {
     return path != nullptr && path[0] == '/';
 }
 
+// A settings file the player made read-only in a folder the game may write: the player pinned it. Links
+// are followed, as a save would follow them.
+bool isPinned(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr) {
+        return false;
+    }
+    std::string folder(real);
+    std::free(real);
+    folder.erase(std::max<std::size_t>(folder.rfind('/'), 1));
+    // Write bits count even for root, as for any save.
+    const bool folderWritable = ::stat(folder.c_str(), &info) == 0 && (info.st_mode & 0222) != 0 &&
+                                ::access(folder.c_str(), W_OK) == 0;
+    return folderWritable && !IniFile::CanWrite(path);
+}
+
 } // namespace
 
 SettingsLocation ChooseSettingsLocation(const std::string& gameFolder, const char* xdgConfigHome,
                                         const char* home) {
     const std::string beside = join(gameFolder, "settings.ini");
-    if (IniFile::CanWrite(beside)) {
+    // A read-only file in a writable folder is read and never written, nor written anywhere else.
+    if (IniFile::CanWrite(beside) || isPinned(beside)) {
         return {beside, {}};
     }
     std::string configHome;

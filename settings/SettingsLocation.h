@@ -1,7 +1,8 @@
 // SettingsLocation: where the settings file is read and written, chosen once at start. The game keeps
-// settings.ini beside its executable; where that folder or file cannot be written (a system-wide
-// install), each player gets an own copy under the configuration home instead, and the file beside the
-// executable becomes the defaults that copy starts from.
+// settings.ini beside its executable; where that folder cannot be written (a system-wide install), each
+// player gets an own copy under the configuration home instead, and the file beside the executable
+// becomes the defaults that copy starts from. A read-only settings.ini in a folder the game may write is
+// the player's pinned file: read, and never replaced, nor copied elsewhere.
 #pragma once
 
 #include <string>

@@ -12,9 +12,12 @@ struct DecodedWave {
     std::size_t frames = 0;
 };
 
-// Reads 8-, 16-, 24- or 32-bit PCM or 32- or 64-bit float, at any rate, in one or more channels (mixed
-// down to one), reading no byte beyond `length`. An image that is not whole and playable, or whose
-// converted samples would take more than `largestBytes`, gives no frames and allocates nothing.
+// Reads 8-, 16-, 24- or 32-bit PCM, 32- or 64-bit float, A-law, mu-law, IMA ADPCM and Microsoft ADPCM,
+// plain or inside WAVE_FORMAT_EXTENSIBLE, at any rate, in one or more channels (mixed down to one),
+// reading no byte beyond `length`. ADPCM images are cut to their "fact" chunk's length when it is
+// shorter than their blocks. An image that is not whole and playable (ADPCM blocks included: a header
+// out of its tables makes the whole image unplayable), or whose converted samples would take more than
+// `largestBytes`, gives no frames and allocates nothing.
 DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int outputRate,
                        std::size_t largestBytes);
 

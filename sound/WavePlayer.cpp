@@ -82,8 +82,8 @@ const WaveOutputApi* LoadOutput() {
 
 } // namespace
 
-WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_)
-    : quietSpell(quietSpell_), retrySpell(retrySpell_) {
+WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const WaveOutputApi* audio)
+    : quietSpell(quietSpell_), retrySpell(retrySpell_), output(audio) {
     if (QCoreApplication::instance() != nullptr) {
         appName = QCoreApplication::applicationName().toStdString();
     }
@@ -92,6 +92,8 @@ WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_)
 }
 
 WavePlayer::~WavePlayer() {
+    // Nothing is wanted any more: an opening not yet begun is not begun at all.
+    kept.store(false);
     stop();
     {
         const std::lock_guard guard(lock);
@@ -189,6 +191,11 @@ std::string WavePlayer::driver() const {
     return driverName;
 }
 
+std::uint64_t WavePlayer::wakes() const {
+    const std::lock_guard guard(lock);
+    return requests;
+}
+
 int WavePlayer::sampleRate() {
     return OutputRate;
 }
@@ -252,7 +259,13 @@ void WavePlayer::serve() {
         dropRequest();
         return;
     }
+    if (!wanted()) {
+        return; // withdrawn before the opening began: nothing to open for
+    }
     if (!openOutput()) {
+        if (!wanted()) {
+            return; // withdrawn while opening: no failure of the output's
+        }
         // Each failure in a row doubles the wait, up to eight spells: a machine without sound does not
         // have the audio system probe for devices at every hit, and a device that appears is still
         // heard within seconds.
@@ -304,15 +317,27 @@ bool WavePlayer::outputGone() const {
     return silent || output->lost(device);
 }
 
+// A sound still waits to be played, or the output is to be kept open. A sound withdrawn (stopped, or the
+// player ending) before the output opened opens nothing: closing the window on the title screen must not
+// start the audio system only to end it again.
+bool WavePlayer::wanted() const {
+    return kept.load() || isPlaying();
+}
+
+// Between its steps the opening looks again whether it is still wanted; a step begun is finished.
 bool WavePlayer::openOutput() {
     if (output == nullptr) {
         output = LoadOutput();
-        if (output == nullptr) {
+        if (output == nullptr || !wanted()) {
             return false;
         }
     }
     // Asked at each opening: the session's sound server may have changed since the last.
     if (!output->start(appName.c_str(), PreferredAudioDriver().c_str())) {
+        return false;
+    }
+    if (!wanted()) {
+        output->end();
         return false;
     }
     // No audio thread runs: a sound cut off or dropped while closed is not to be picked up on opening.

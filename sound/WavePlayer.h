@@ -43,9 +43,11 @@ private:
 class WavePlayer {
 public:
     using milliseconds = std::chrono::milliseconds;
-    // `quietSpell`: how long the output stays open after the last sound was started.
+    // `quietSpell`: how long the output stays open after the last sound was started. `audio`: the audio
+    // system to play through; null for the output library, loaded with the first sound.
     explicit WavePlayer(milliseconds quietSpell = std::chrono::seconds(5),
-                        milliseconds retrySpell = std::chrono::seconds(1));
+                        milliseconds retrySpell = std::chrono::seconds(1),
+                        const WaveOutputApi* audio = nullptr);
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
     ~WavePlayer(); // stops playback, closes the output and ends the player's thread
@@ -85,6 +87,8 @@ public:
     bool settle(milliseconds timeout = std::chrono::seconds(10)) const;
     // The audio system's driver while the output is open ("pulseaudio", "pipewire", "alsa", ...).
     std::string driver() const;
+    // How often `play` and `keepOpen` have woken the player's thread. For tests and measurements.
+    std::uint64_t wakes() const;
 
 private:
     static void fillBuffer(void* player, std::uint8_t* buffer, int length);
@@ -93,6 +97,7 @@ private:
     void look();
     void ask();
     bool openOutput();
+    bool wanted() const;
     bool outputGone() const;
     void closeOutput();
     void dropRequest();

@@ -181,14 +181,17 @@ TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedShowsTheErrorWithItsPath) {
     struct Case {
         const char* name;
         std::function<void()> arrange;
-        bool openerRuns;
+        bool openerRuns; // else the box comes at once, before the command returns, and nothing is started
     };
     const Case cases[] = {
         {"the page is missing", [] { QFile::remove(HelpPath); }, false},
         {"no program for HTML files", [this] { useOpener(QStringLiteral("sleep 0.2; exit 3")); }, true},
         {"the opener is killed", [this] { useOpener(QStringLiteral("kill -9 $$")); }, true},
-        {"no opener at all",
+        {"no opener at that path",
          [] { SetDocumentOpener(QStringLiteral("/nonexistent/opener"), {}, std::chrono::seconds(5)); },
+         false},
+        {"no opener on PATH",
+         [] { SetDocumentOpener(QStringLiteral("vornidel-no-such-opener"), {}, std::chrono::seconds(5)); },
          false},
     };
     for (const Case& c : cases) {
@@ -200,11 +203,17 @@ TEST_F(MenuCommands, AHelpPageThatCannotBeOpenedShowsTheErrorWithItsPath) {
         answerMessageBox(QMessageBox::Ok);
         watchForErrorBox();
         form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+        EXPECT_EQ(form->cursor().shape() == Qt::BusyCursor, c.openerRuns)
+            << "a busy cursor only while pending";
+        if (!c.openerRuns) {
+            EXPECT_EQ(errorCaption, QStringLiteral("Error")) << "the box came at once";
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return !errorCaption.isEmpty(); }, 10000));
         EXPECT_EQ(errorCaption, QStringLiteral("Error"));
         EXPECT_EQ(errorText, QStringLiteral("Failed to open file.\n\n`") + HelpPath + QLatin1Char('`'));
         EXPECT_EQ(errorIcon, QMessageBox::Warning);
         EXPECT_EQ(opened().size(), c.openerRuns ? 1 : 0);
+        EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor) << "the cursor is back once the verdict is in";
     }
 }
 
@@ -218,14 +227,25 @@ TEST_F(MenuCommands, AnOpenerStillRunningAfterItsGracePeriodIsTheBrowserNotAFail
     EXPECT_TRUE(errorCaption.isEmpty()) << "a late exit was taken for a failure to open";
 }
 
-TEST_F(MenuCommands, ARunStartedWhileTheOpenerWorksMakesWayForTheErrorBox) {
-    useOpener(QStringLiteral("sleep 0.5; exit 3"));
+// The window is busy while the opener decides; a failure that comes during a run the player started
+// meanwhile leaves the run alone, and the box follows once the run is over.
+TEST_F(MenuCommands, ALateVerdictNeverReplacesARunStartedMeanwhile) {
+    useOpener(QStringLiteral("sleep 0.3; exit 3"));
     answerMessageBox(QMessageBox::Ok);
     GameState stateUnderTheBox = gsNone;
     watchForErrorBox([&] { stateUnderTheBox = form->game->state; });
     form->MainMenu_HelpClick(form->MainMenu_Help_Help);
+    EXPECT_EQ(form->cursor().shape(), Qt::BusyCursor);
     startRun();
-    form->Timer->setInterval(100000); // the run stands still until the box comes
+    form->Timer->setInterval(100000); // the run stands still while the verdict comes
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->cursor().shape() != Qt::BusyCursor; }, 10000))
+        << "the verdict did not come";
+    QTest::qWait(300);
+    EXPECT_TRUE(errorCaption.isEmpty()) << "the box came over the run";
+    EXPECT_EQ(form->game->state, gsPlaying);
+    EXPECT_TRUE(form->Timer->isActive());
+
+    form->MainMenu_GameClick(form->MainMenu_Game_Start); // the player ends the run
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errorCaption.isEmpty(); }, 10000));
     EXPECT_EQ(stateUnderTheBox, gsReady);
 }

@@ -3,6 +3,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <utility>
 
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
@@ -93,11 +94,18 @@ TEST_F(Rendering, UnknownKindsLeavePlainFloorInBlocksAndNothingInCharactersAndCo
 
 TEST_F(Rendering, CharacterStyleCopiesThePictureOverWhateverWasThere) {
     useBlocks(false);
-    for (int kind = 0; kind < PictureCount; ++kind) {
-        renderer.DrawCell(15, 15, ckSpent, false);
-        renderer.DrawCell(15, 15, kind, true);
-        EXPECT_EQ(buffer().copy(CellSquare(15, 15)), pictures.Picture(kind)) << kind;
+    // A corner cell, and one off the diagonal, whose mirror image (12, 3) must stay as it was.
+    const QImage mirrorBefore = buffer().copy(CellSquare(12, 3));
+    for (const auto& [x, y] : {std::pair{15, 15}, std::pair{3, 12}}) {
+        for (int kind = 0; kind < PictureCount; ++kind) {
+            renderer.DrawCell(x, y, ckSpent, false);
+            renderer.DrawCell(x, y, kind, true);
+            EXPECT_EQ(buffer().copy(CellSquare(x, y)), pictures.Picture(kind))
+                << x << "," << y << ": " << kind;
+            EXPECT_EQ(copies.back(), CellSquare(x, y));
+        }
     }
+    EXPECT_EQ(buffer().copy(CellSquare(12, 3)), mirrorBefore);
 }
 
 TEST_F(Rendering, FlushingDrawsTheDirtyCellsInListOrderAndEmptiesTheList) {

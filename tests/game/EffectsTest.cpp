@@ -21,9 +21,11 @@ TEST_F(Effects, SoundWhereTheRunSaysAndNowhereElse) {
     game.TimerTimer();
     EXPECT_EQ(frontEnd.effects, std::vector<SoundEffect>{seNext}) << "the hit that ends a deal";
 
-    frontEnd.Clear();
-    game.TimerTimer(); // a plain step
+    // A plain step on a board laid out, not on the fresh deal, which may put a target beside the marker.
     game.board.FillAll(ckEmpty);
+    frontEnd.Clear();
+    game.TimerTimer();
+    EXPECT_TRUE(frontEnd.effects.empty()) << "a plain step";
     game.board.SetCell((game.player.x + 1) % 16, game.player.y, ckSpent);
     game.TimerTimer();
     EXPECT_EQ(frontEnd.effects, std::vector<SoundEffect>{seGameOver});

@@ -21,6 +21,8 @@ TEST(IniText, FindsValuesByTheFormatsRules) {
     const FindCase cases[] = {
         {"plain", "[system]\nspeed=50\n", "system", "speed", "50"},
         {"names in any case", "[SYSTEM]\nSpeed=50\n", "system", "SPEED", "50"},
+        {"every letter folds, 'A' to 'Z'", "[Az]\nZA=50\n", "aZ", "za", "50"},
+        {"only letters fold: '@' is not '`'", "[s]\n@k=1\n", "s", "`k", std::nullopt},
         {"blanks around names and values", "  [ system ]  \n \t speed  =  50 \t\n", "system", "speed", "50"},
         {"the first of two equal keys", "[s]\nk=1\nK=2\n", "s", "k", "1"},
         {"only the first of two equal sections", "[s]\na=1\n[S]\nk=2\n", "s", "k", std::nullopt},

@@ -99,7 +99,12 @@ TEST(SettingsLocation, WhereTheSettingsAreReadAndWritten) {
         {"writable folder, no file yet", false, false, false, Xdg::Absolute, Home::Folder, false,
          Place::Beside, true},
         {"read-only folder", true, true, false, Xdg::Absolute, Home::Folder, false, Place::XdgCopy, true},
-        {"read-only file", true, false, true, Xdg::Absolute, Home::Folder, false, Place::XdgCopy, true},
+        // Pinned by the player: read where it is, written nowhere.
+        {"read-only file", true, false, true, Xdg::Absolute, Home::Folder, false, Place::Beside, false},
+        {"read-only file, XDG_CONFIG_HOME unset", true, false, true, Xdg::Unset, Home::Folder, false,
+         Place::Beside, false},
+        {"read-only file in a read-only folder", true, true, true, Xdg::Absolute, Home::Folder, false,
+         Place::XdgCopy, true},
         {"read-only folder without a file", false, true, false, Xdg::Absolute, Home::Folder, false,
          Place::XdgCopy, true},
         {"read-only folder, the player's copy there", true, true, false, Xdg::Absolute, Home::Folder, true,

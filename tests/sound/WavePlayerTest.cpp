@@ -7,14 +7,17 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "WaveImages.h"
+#include "sound/WaveOutput.h"
 #include "sound/WavePlayer.h"
 
 namespace {
@@ -258,26 +261,126 @@ TEST_F(NoAudioDevice, FailuresInARowWaitLongerBeforeTheNextTry) {
     EXPECT_TRUE(player.isOpen());
 }
 
+// An audio system the test drives by hand: its "audio thread" is the test calling `Fill`, and its start
+// can be held, as a slow sound server holds it.
+struct FakeAudio {
+    static inline std::mutex lock;
+    static inline std::condition_variable changed;
+    static inline bool holdStart = false;
+    static inline int starts = 0, ends = 0, opens = 0, closes = 0;
+    static inline WaveFillFunction fill = nullptr;
+    static inline void* user = nullptr;
+
+    FakeAudio() {
+        const std::lock_guard guard(lock);
+        holdStart = false;
+        starts = ends = opens = closes = 0;
+        fill = nullptr;
+    }
+    static void Hold(bool on) {
+        {
+            const std::lock_guard guard(lock);
+            holdStart = on;
+        }
+        changed.notify_all();
+    }
+    static bool WaitForStart(int count) {
+        std::unique_lock guard(lock);
+        return changed.wait_for(guard, std::chrono::seconds(10), [&] { return starts >= count; });
+    }
+    // One buffer of `frames`, as the audio thread would ask for it.
+    static void Fill(int frames) {
+        std::vector<std::uint8_t> buffer(static_cast<std::size_t>(frames) * 2);
+        fill(user, buffer.data(), static_cast<int>(buffer.size()));
+    }
+
+    static inline const WaveOutputApi Api = {
+        [](const char*, const char*) {
+            std::unique_lock guard(lock);
+            ++starts;
+            changed.notify_all();
+            changed.wait(guard, [] { return !holdStart; });
+            return true;
+        },
+        [] {
+            const std::lock_guard guard(lock);
+            ++ends;
+        },
+        [](int, int, int, WaveFillFunction function, void* data) {
+            const std::lock_guard guard(lock);
+            ++opens;
+            fill = function;
+            user = data;
+            return std::uint32_t{1};
+        },
+        [](std::uint32_t) { return false; },
+        [](std::uint32_t) {
+            const std::lock_guard guard(lock);
+            ++closes;
+        },
+        [] { return "fake"; },
+        [] {},
+    };
+};
+
 // While the output is open, the game's thread hands sounds to the audio thread alone: the player's thread
-// is not woken for them, only for its once-a-second look.
+// is not woken for them. The audio thread is the test's own here, so nothing but the hand-over counts.
 TEST(WavePlayer, SoundsOnAnOpenOutputDoNotWakeThePlayersThread) {
-    WavePlayer player;
+    const FakeAudio audio;
+    WavePlayer player(std::chrono::seconds(5), std::chrono::seconds(1), &FakeAudio::Api);
     const auto sound = Prepare(player, wave::Image(wave::Pattern(240, 100, 50)));
     const StopAtEnd stopAtEnd{player};
     player.play(sound.get());
     ASSERT_TRUE(player.settle());
     ASSERT_TRUE(player.isOpen());
-    ASSERT_TRUE(WaitUntilSilent(player));
+    EXPECT_EQ(player.wakes(), 1u) << "the first sound opens the output";
 
-    const long before = PlayerThreadSleeps();
-    ASSERT_GE(before, 0);
     for (int round = 0; round < 30; ++round) {
+        FakeAudio::Fill(512); // the audio thread asks on, which shows the output is alive
         player.play(sound.get());
-        EXPECT_TRUE(WaitUntilSilent(player)) << "round " << round << ": the audio thread did not take it up";
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(player.isPlaying());
+        FakeAudio::Fill(512); // takes the sound up and plays it out: 240 frames
+        EXPECT_FALSE(player.isPlaying()) << "round " << round;
     }
-    EXPECT_LE(PlayerThreadSleeps() - before, 2);
+    EXPECT_EQ(player.wakes(), 1u);
+    EXPECT_EQ(FakeAudio::opens, 1);
     EXPECT_TRUE(player.isOpen());
+}
+
+// A sound withdrawn before the output opened opens nothing, and the audio system started for it is ended
+// at once; the player, ended meanwhile, waits only for the step under way.
+TEST(WavePlayer, ASoundWithdrawnBeforeTheOutputOpenedOpensNothing) {
+    const FakeAudio audio;
+    const std::string image = wave::Image(wave::Pattern(240, 100, 50));
+    const auto effect =
+        WavePlayer::prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    ASSERT_NE(effect, nullptr);
+    std::jthread release; // joined after the player has ended
+    {
+        WavePlayer player(std::chrono::seconds(5), std::chrono::seconds(1), &FakeAudio::Api);
+        FakeAudio::Hold(true); // a slow server
+        player.play(effect.get());
+        EXPECT_TRUE(FakeAudio::WaitForStart(1));
+        player.stop(); // withdrawn while the audio system starts
+        FakeAudio::Hold(false);
+        EXPECT_TRUE(player.settle());
+        EXPECT_FALSE(player.isOpen());
+        EXPECT_EQ(FakeAudio::opens, 0);
+        EXPECT_EQ(FakeAudio::ends, 1) << "started for nothing, so ended again";
+        EXPECT_TRUE(player.hasOutput()) << "a withdrawal is no failure of the output";
+
+        // The player ends while its audio system starts: the window closing on the title screen.
+        FakeAudio::Hold(true);
+        player.play(effect.get());
+        release = std::jthread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            FakeAudio::Hold(false);
+        });
+        EXPECT_TRUE(FakeAudio::WaitForStart(2));
+    }
+    EXPECT_EQ(FakeAudio::opens, 0);
+    EXPECT_EQ(FakeAudio::starts, 2);
+    EXPECT_EQ(FakeAudio::ends, 2);
 }
 
 // Kept open, the output opens without a sound and outlasts the quiet spell; let go, it closes after one.

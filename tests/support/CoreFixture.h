@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <ostream>
 #include <utility>
@@ -11,9 +12,14 @@
 #include "game/VirtualKeys.h"
 #include "support/RecordingFrontEnd.h"
 
+// Every deal in these tests comes from this seed, set after the board has seeded the generator with the
+// time: no test depends on the time of day.
+inline constexpr unsigned CoreSeed = 1;
+
 class CoreFixture : public ::testing::Test {
 protected:
     CoreFixture() {
+        std::srand(CoreSeed);
         frontEnd.board = &game.board;
         game.ChangeState(gsTitle);
         frontEnd.Clear();

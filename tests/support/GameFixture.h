@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,8 @@ protected:
         form = std::make_unique<TSys>();
         form->client->copyObserver = [this](const QRect& rect) { copies.push_back(rect); };
         form->FormCreate();
+        // The window seeds the generator with the time; its deals here come from seed 1 instead.
+        std::srand(1);
         copies.clear();
     }
 
