@@ -26,18 +26,18 @@ void onTerminationSignal(int number) {
 
 } // namespace
 
-TerminationSignals::TerminationSignals(QWidget* window) : QObject(window), window_(window) {
+TerminationSignals::TerminationSignals(QWidget* window) : QObject(window), closing(window) {
     int ends[2];
     if (signalWriteEnd >= 0 ||
         ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) {
         return;
     }
-    readEnd_ = ends[0];
+    readEnd = ends[0];
     signalWriteEnd = ends[1];
-    notifier_ = new QSocketNotifier(readEnd_, QSocketNotifier::Read, this);
-    connect(notifier_, &QSocketNotifier::activated, this, [this] {
+    notifier = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this] {
         char bytes[64];
-        while (::read(readEnd_, bytes, sizeof bytes) > 0) {
+        while (::read(readEnd, bytes, sizeof bytes) > 0) {
         }
         closeWindows();
     });
@@ -47,19 +47,19 @@ TerminationSignals::TerminationSignals(QWidget* window) : QObject(window), windo
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < std::size(CaughtSignals); ++i) {
-        ::sigaction(CaughtSignals[i], &action, &previous_[i]);
+        ::sigaction(CaughtSignals[i], &action, &previous[i]);
     }
 }
 
 TerminationSignals::~TerminationSignals() {
-    if (readEnd_ < 0) {
+    if (readEnd < 0) {
         return;
     }
     for (std::size_t i = 0; i < std::size(CaughtSignals); ++i) {
-        ::sigaction(CaughtSignals[i], &previous_[i], nullptr);
+        ::sigaction(CaughtSignals[i], &previous[i], nullptr);
     }
-    delete notifier_;
-    ::close(readEnd_);
+    delete notifier;
+    ::close(readEnd);
     ::close(signalWriteEnd);
     signalWriteEnd = -1;
 }
@@ -67,11 +67,11 @@ TerminationSignals::~TerminationSignals() {
 void TerminationSignals::closeWindows() {
     // An open dialog would keep the loop waiting for the player, so it goes first, as Escape would
     // close it; one that refuses to close ends the attempt.
-    for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window_;
+    for (QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != closing;
          modal = QApplication::activeModalWidget()) {
         if (!modal->close()) {
             break;
         }
     }
-    window_->close();
+    closing->close();
 }

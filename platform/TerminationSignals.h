@@ -21,8 +21,8 @@ public:
 private:
     void closeWindows();
 
-    QWidget* window_;
-    QSocketNotifier* notifier_ = nullptr;
-    int readEnd_ = -1;
-    struct sigaction previous_[3]{};
+    QWidget* closing;
+    QSocketNotifier* notifier = nullptr;
+    int readEnd = -1;
+    struct sigaction previous[3]{};
 };

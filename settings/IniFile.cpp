@@ -104,10 +104,10 @@ void makeFolders(const std::string& folder) {
 
 } // namespace
 
-IniFile::IniFile(std::string path) : path_(std::move(path)) {}
+IniFile::IniFile(std::string path) : filePath(std::move(path)) {}
 
 IniFile::IniFile(std::string path, std::string defaultsPath)
-    : path_(std::move(path)), defaultsPath_(std::move(defaultsPath)) {}
+    : filePath(std::move(path)), defaultsFilePath(std::move(defaultsPath)) {}
 
 bool IniFile::CanWrite(const std::string& path) {
     std::string real = path;
@@ -127,30 +127,30 @@ bool IniFile::CanWrite(const std::string& path) {
 }
 
 const IniText& IniFile::text() {
-    if (text_) {
-        return *text_;
+    if (parsed) {
+        return *parsed;
     }
     // A linked settings file is written where the link points, so the link survives.
-    if (char* real = ::realpath(path_.c_str(), nullptr)) {
-        path_ = real;
+    if (char* real = ::realpath(filePath.c_str(), nullptr)) {
+        filePath = real;
         std::free(real);
     }
     std::string content;
-    if (readWhole(path_, content)) {
-        exists_ = true;
+    if (readWhole(filePath, content)) {
+        exists = true;
     } else {
         // Only a file that is not there reads as empty; one that is there but unreadable must not be
         // replaced by a file holding just our keys.
-        exists_ = errno != ENOENT && errno != ENOTDIR;
-        unreadable_ = exists_;
+        exists = errno != ENOENT && errno != ENOTDIR;
+        unreadable = exists;
         content.clear();
         // No copy of the player's own yet: the defaults stand in, and the first save starts from them.
-        if (!exists_ && !defaultsPath_.empty() && !readWhole(defaultsPath_, content)) {
+        if (!exists && !defaultsFilePath.empty() && !readWhole(defaultsFilePath, content)) {
             content.clear();
         }
     }
-    text_.emplace(std::move(content));
-    return *text_;
+    parsed.emplace(std::move(content));
+    return *parsed;
 }
 
 std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) {
@@ -168,8 +168,8 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
     ensureWritable();
-    if (text_->Set(section, key, std::to_string(value))) {
-        changed_ = true;
+    if (parsed->Set(section, key, std::to_string(value))) {
+        changed = true;
     }
 }
 
@@ -179,14 +179,14 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 
 void IniFile::ensureWritable() {
     text();
-    if (unreadable_) {
-        throw IniFileError("Cannot read " + path_ + ", so it is not replaced");
+    if (unreadable) {
+        throw IniFileError("Cannot read " + filePath + ", so it is not replaced");
     }
     // A player's copy may lack its folder; the nearest folder that exists must then take new ones.
-    std::string folder = folderOf(path_);
+    std::string folder = folderOf(filePath);
     struct stat info {};
     while (::stat(folder.c_str(), &info) != 0) {
-        if (defaultsPath_.empty() || errno != ENOENT || folder == folderOf(folder)) {
+        if (defaultsFilePath.empty() || errno != ENOENT || folder == folderOf(folder)) {
             throw failure("Cannot write into", folder, errno);
         }
         folder = folderOf(folder);
@@ -197,27 +197,27 @@ void IniFile::ensureWritable() {
     if (isReadOnly(info, folder)) {
         throw failure("Cannot write into", folder, EACCES);
     }
-    if (exists_ && ::stat(path_.c_str(), &info) == 0 && isReadOnly(info, path_)) {
-        throw failure("Cannot write", path_, EACCES);
+    if (exists && ::stat(filePath.c_str(), &info) == 0 && isReadOnly(info, filePath)) {
+        throw failure("Cannot write", filePath, EACCES);
     }
 }
 
 void IniFile::UpdateFile() {
-    if (!changed_) {
+    if (!changed) {
         return;
     }
     ensureWritable();
     struct stat old {};
-    const bool keepMode = exists_ && ::stat(path_.c_str(), &old) == 0;
+    const bool keepMode = exists && ::stat(filePath.c_str(), &old) == 0;
 
-    const std::string folder = folderOf(path_);
-    if (!defaultsPath_.empty()) {
+    const std::string folder = folderOf(filePath);
+    if (!defaultsFilePath.empty()) {
         makeFolders(folder);
     }
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = folder + "/." + fileNameOf(path_) + "." + std::to_string(::getpid()) + "." +
+        temporary = folder + "/." + fileNameOf(filePath) + "." + std::to_string(::getpid()) + "." +
                     std::to_string(attempt) + ".tmp";
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
@@ -232,20 +232,20 @@ void IniFile::UpdateFile() {
     }
     // The data reaches the disk before the rename, so a crash leaves the old file or the new one,
     // never an empty one.
-    bool written = writeWhole(fd, text_->Text()) && ::fdatasync(fd) == 0;
+    bool written = writeWhole(fd, parsed->Text()) && ::fdatasync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && written) {
         written = false;
         error = errno;
     }
-    if (written && ::rename(temporary.c_str(), path_.c_str()) != 0) {
+    if (written && ::rename(temporary.c_str(), filePath.c_str()) != 0) {
         written = false;
         error = errno;
     }
     if (!written) {
         ::unlink(temporary.c_str());
-        throw failure("Cannot write", path_, error);
+        throw failure("Cannot write", filePath, error);
     }
-    exists_ = true;
-    changed_ = false;
+    exists = true;
+    changed = false;
 }

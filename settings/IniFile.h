@@ -49,10 +49,10 @@ private:
     const IniText& text();
     void ensureWritable();
 
-    std::string path_;
-    std::string defaultsPath_;
-    std::optional<IniText> text_; // empty until first read
-    bool exists_ = false;
-    bool unreadable_ = false;
-    bool changed_ = false;
+    std::string filePath;
+    std::string defaultsFilePath;
+    std::optional<IniText> parsed; // empty until first read
+    bool exists = false;
+    bool unreadable = false;
+    bool changed = false;
 };

@@ -63,11 +63,11 @@ bool IsValidValue(std::string_view value) {
     return isOneLineWithoutBlankEnds(value) && !isQuoted(value);
 }
 
-IniText::IniText(std::string text) : text_(std::move(text)) {
-    for (std::size_t begin = 0; begin < text_.size();) {
+IniText::IniText(std::string text) : source(std::move(text)) {
+    for (std::size_t begin = 0; begin < source.size();) {
         const Line line = parseLine(begin);
         if (line.kind == LineKind::Section) {
-            sections_.push_back(line);
+            sections.push_back(line);
         }
         begin = line.next();
     }
@@ -76,18 +76,18 @@ IniText::IniText(std::string text) : text_(std::move(text)) {
 IniText::Line IniText::parseLine(std::size_t begin) const {
     Line line;
     line.begin = begin;
-    const std::size_t newline = text_.find('\n', begin);
-    std::size_t end = newline == std::string::npos ? text_.size() : newline;
+    const std::size_t newline = source.find('\n', begin);
+    std::size_t end = newline == std::string::npos ? source.size() : newline;
     if (newline != std::string::npos) {
         line.ending = 1;
-        if (end > begin && text_[end - 1] == '\r') {
+        if (end > begin && source[end - 1] == '\r') {
             line.ending = 2;
             --end;
         }
     }
     line.length = end - begin;
 
-    const std::string_view content = std::string_view(text_).substr(begin, line.length);
+    const std::string_view content = std::string_view(source).substr(begin, line.length);
     std::size_t first = begin == 0 && content.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     while (first < content.size() && isBlank(content[first])) {
         ++first;
@@ -133,20 +133,20 @@ IniText::Line IniText::parseLine(std::size_t begin) const {
 }
 
 std::string_view IniText::name(const Line& line) const {
-    return std::string_view(text_).substr(line.begin + line.nameBegin, line.nameLength);
+    return std::string_view(source).substr(line.begin + line.nameBegin, line.nameLength);
 }
 
 std::string_view IniText::storedValue(const Line& line) const {
-    return std::string_view(text_).substr(line.begin + line.valueBegin, line.valueLength);
+    return std::string_view(source).substr(line.begin + line.valueBegin, line.valueLength);
 }
 
 std::size_t IniText::sectionEnd(std::size_t sectionIndex) const {
-    return sectionIndex + 1 < sections_.size() ? sections_[sectionIndex + 1].begin : text_.size();
+    return sectionIndex + 1 < sections.size() ? sections[sectionIndex + 1].begin : source.size();
 }
 
 std::optional<std::size_t> IniText::findSection(std::string_view section) const {
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (sameName(name(sections_[i]), section)) {
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (sameName(name(sections[i]), section)) {
             return i;
         }
     }
@@ -155,7 +155,7 @@ std::optional<std::size_t> IniText::findSection(std::string_view section) const 
 
 std::optional<IniText::Line> IniText::findKey(std::size_t sectionIndex, std::string_view key) const {
     const std::size_t end = sectionEnd(sectionIndex);
-    for (std::size_t begin = sections_[sectionIndex].next(); begin < end;) {
+    for (std::size_t begin = sections[sectionIndex].next(); begin < end;) {
         const Line line = parseLine(begin);
         if (line.kind == LineKind::Key && sameName(name(line), key)) {
             return line;
@@ -184,7 +184,7 @@ std::optional<std::string_view> IniText::Find(std::string_view section, std::str
 std::vector<IniText::Entry> IniText::Entries() const {
     std::vector<Entry> entries;
     std::string_view section;
-    for (std::size_t begin = 0; begin < text_.size();) {
+    for (std::size_t begin = 0; begin < source.size();) {
         const Line line = parseLine(begin);
         if (line.kind == LineKind::Section) {
             section = name(line);
@@ -202,8 +202,8 @@ std::vector<IniText::Entry> IniText::Entries() const {
 
 std::string_view IniText::lineEnding() const {
     // New lines follow the file's own convention, taken from its first line ending.
-    const std::size_t newline = text_.find('\n');
-    return newline != std::string::npos && newline > 0 && text_[newline - 1] == '\r' ? "\r\n" : "\n";
+    const std::size_t newline = source.find('\n');
+    return newline != std::string::npos && newline > 0 && source[newline - 1] == '\r' ? "\r\n" : "\n";
 }
 
 bool IniText::Set(std::string_view section, std::string_view key, std::string_view value) {
@@ -220,8 +220,8 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
         const std::size_t header = lines.size();
         lines.append("[").append(section).append("]").append(ending);
         lines.append(key).append("=").append(value).append(ending);
-        const std::size_t at = insertLines(text_.size(), lines);
-        sections_.push_back(parseLine(at + header));
+        const std::size_t at = insertLines(source.size(), lines);
+        sections.push_back(parseLine(at + header));
         return true;
     }
     if (const auto line = findKey(*sectionIndex, key)) {
@@ -232,7 +232,7 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
         return true;
     }
     // After the section's last key, so blank lines and comments before the next section stay there.
-    std::size_t after = sections_[*sectionIndex].next();
+    std::size_t after = sections[*sectionIndex].next();
     const std::size_t end = sectionEnd(*sectionIndex);
     for (std::size_t begin = after; begin < end;) {
         const Line line = parseLine(begin);
@@ -246,24 +246,24 @@ bool IniText::Set(std::string_view section, std::string_view key, std::string_vi
 }
 
 bool IniText::endsWithBlankLine() const {
-    if (text_.empty()) {
+    if (source.empty()) {
         return true; // nothing to keep apart from
     }
-    if (text_.back() != '\n') {
+    if (source.back() != '\n') {
         return false;
     }
-    std::size_t end = text_.size() - 1;
-    if (end > 0 && text_[end - 1] == '\r') {
+    std::size_t end = source.size() - 1;
+    if (end > 0 && source[end - 1] == '\r') {
         --end;
     }
     // With no newline before it the last line is the first one: npos + 1 wraps to 0.
-    const std::size_t begin = end == 0 ? 0 : text_.rfind('\n', end - 1) + 1;
+    const std::size_t begin = end == 0 ? 0 : source.rfind('\n', end - 1) + 1;
     return begin == end;
 }
 
 void IniText::edit(std::size_t at, std::size_t length, std::string_view with) {
-    text_.replace(at, length, with);
-    for (Line& header : sections_) {
+    source.replace(at, length, with);
+    for (Line& header : sections) {
         if (header.begin >= at) {
             header.begin = header.begin + with.size() - length;
         }
@@ -272,7 +272,7 @@ void IniText::edit(std::size_t at, std::size_t length, std::string_view with) {
 
 std::size_t IniText::insertLines(std::size_t at, std::string_view lines) {
     // Only the last line can lack an ending; it needs one before anything can follow it.
-    if (at > 0 && text_[at - 1] != '\n') {
+    if (at > 0 && source[at - 1] != '\n') {
         const std::string ending(lineEnding());
         edit(at, 0, ending);
         at += ending.size();

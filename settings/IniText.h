@@ -42,12 +42,12 @@ public:
     // Every key line in file order, with the section it stands in (empty before the first section).
     std::vector<Entry> Entries() const;
 
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return source; }
 
 private:
     enum class LineKind : unsigned char { Other, Section, Key };
 
-    // One line of text_, found by scanning; only section headers are kept between calls, so a large
+    // One line of source, found by scanning; only section headers are kept between calls, so a large
     // file costs little memory beyond its text.
     struct Line {
         std::size_t begin = 0;     // first byte of the line
@@ -73,6 +73,6 @@ private:
     void edit(std::size_t at, std::size_t length, std::string_view with);
     std::size_t insertLines(std::size_t at, std::string_view lines); // returns where they went
 
-    std::string text_;
-    std::vector<Line> sections_; // the section headers, in file order
+    std::string source;
+    std::vector<Line> sections; // the section headers, in file order
 };
