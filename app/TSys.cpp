@@ -15,6 +15,7 @@
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
 #include "display/Renderer.h"
+#include "gamepad/Gamepads.h"
 #include "platform/DisplaySession.h"
 #include "platform/FrameExtents.h"
 #include "platform/ProcessMemory.h"
@@ -103,6 +104,17 @@ void TSys::FormCreate() {
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
     sound = new AppSound(SoundFolder);
+    Gamepads::Places padPlaces;
+    if (const std::string folder = PlayerConfigFolder(); !folder.empty()) {
+        padPlaces.mappingFile = folder + "/gamecontrollerdb.txt";
+    }
+    pads = new Gamepads(std::move(padPlaces), this);
+    // A pad steers the window the player is looking at, as the keyboard does.
+    pads->onKey = [this](std::uint16_t key) {
+        if (isActiveWindow()) {
+            FormKeyDown(key);
+        }
+    };
     LoadSettings();
     game->ChangeState(gsTitle);
 }
@@ -110,6 +122,8 @@ void TSys::FormCreate() {
 void TSys::FormDestroy() {
     game->ChangeState(gsClosing);
     SaveSettings();
+    delete pads;
+    pads = nullptr;
     delete sound;
     sound = nullptr;
     ChrImgList = nullptr;
@@ -132,8 +146,14 @@ void TSys::FormPaint(QPainter& window) {
     renderer->FormPaint(window);
     if (!firstFrameDrawn) {
         firstFrameDrawn = true;
-        // Once the first frame is out, what the start allocated and has freed goes back to the system.
-        QTimer::singleShot(0, this, [] { ReturnFreedMemory(); });
+        // Once the first frame is out, what the start allocated and has freed goes back to the system, and
+        // the pads are looked for.
+        QTimer::singleShot(0, this, [this] {
+            ReturnFreedMemory();
+            if (pads != nullptr) {
+                pads->start();
+            }
+        });
     }
 }
 
