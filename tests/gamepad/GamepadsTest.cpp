@@ -18,25 +18,28 @@ protected:
         pads->start();
     }
 
-    // Presses and lets go of a button; the key it gave, or 0 when none came.
-    std::uint16_t press(std::int32_t id, int button) {
+    // Presses and lets go of a button; the keys that came for it. A press that should give none is given
+    // a moment; a key it gave late would show in the next press's keys.
+    std::vector<std::uint16_t> press(std::int32_t id, int button, bool givesKey = true) {
         const std::size_t before = keys.size();
         VirtualPads::hold(*pads, id, button, true);
-        const bool came = WaitFor([&] { return keys.size() > before; });
+        WaitFor([&] { return keys.size() > before; }, givesKey ? 5000 : 300);
         VirtualPads::hold(*pads, id, button, false);
-        return came ? keys.back() : 0;
+        return {keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end()};
     }
 
-    // Pushes the stick to (x, y) and back to the middle; the key it gave, or 0.
-    std::uint16_t push(std::int32_t id, int x, int y) {
+    // Pushes the stick to (x, y) and back to the middle; the keys that came for it.
+    std::vector<std::uint16_t> push(std::int32_t id, int x, int y, bool givesKey = true) {
         const std::size_t before = keys.size();
         VirtualPads::tilt(*pads, id, SDL_CONTROLLER_AXIS_LEFTX, x);
         VirtualPads::tilt(*pads, id, SDL_CONTROLLER_AXIS_LEFTY, y);
-        const bool came = WaitFor([&] { return keys.size() > before; });
+        WaitFor([&] { return keys.size() > before; }, givesKey ? 5000 : 300);
         VirtualPads::tilt(*pads, id, SDL_CONTROLLER_AXIS_LEFTX, 0);
         VirtualPads::tilt(*pads, id, SDL_CONTROLLER_AXIS_LEFTY, 0);
-        return came ? keys.back() : 0;
+        return {keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end()};
     }
+
+    using Keys = std::vector<std::uint16_t>;
 
     void makeNode(const char* name) {
         QDir().mkpath(QString::fromStdString(devices.folder()));
@@ -88,7 +91,7 @@ TEST_F(PadFeature, EachButtonAndStickDirectionReachesTheGameAsItsKey) {
     };
     for (const auto& [what, button, key] : buttons) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(press(pad, button), key);
+        EXPECT_EQ(press(pad, button, key != 0), key != 0 ? Keys{key} : Keys{});
     }
 
     const struct {
@@ -102,14 +105,12 @@ TEST_F(PadFeature, EachButtonAndStickDirectionReachesTheGameAsItsKey) {
     };
     for (const auto& [what, x, y, key] : sticks) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(push(pad, x, y), key);
+        EXPECT_EQ(push(pad, x, y, key != 0), key != 0 ? Keys{key} : Keys{});
     }
-    // The right stick and the triggers steer nothing.
-    const std::size_t before = keys.size();
+    // The right stick and the triggers steer nothing: the next press comes alone.
     VirtualPads::tilt(*pads, pad, SDL_CONTROLLER_AXIS_RIGHTX, -32768);
     VirtualPads::tilt(*pads, pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
-    EXPECT_EQ(press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP), vk::Up) << "the next press comes alone";
-    EXPECT_EQ(keys.size(), before + 1);
+    EXPECT_EQ(press(pad, SDL_CONTROLLER_BUTTON_DPAD_UP), Keys{vk::Up});
 }
 
 TEST_F(PadFeature, PadsPluggedInAndOutComeAndGoAndEachSteers) {
@@ -118,16 +119,16 @@ TEST_F(PadFeature, PadsPluggedInAndOutComeAndGoAndEachSteers) {
     ASSERT_TRUE(WaitFor([&] { return pads->padCount() == 1; }));
     const std::int32_t second = devices.plug(*pads);
     ASSERT_TRUE(WaitFor([&] { return pads->padCount() == 2; }));
-    EXPECT_EQ(press(first, SDL_CONTROLLER_BUTTON_DPAD_LEFT), vk::Left);
-    EXPECT_EQ(press(second, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), vk::Right);
+    EXPECT_EQ(press(first, SDL_CONTROLLER_BUTTON_DPAD_LEFT), Keys{vk::Left});
+    EXPECT_EQ(press(second, SDL_CONTROLLER_BUTTON_DPAD_RIGHT), Keys{vk::Right});
 
     devices.unplug(*pads, first);
     ASSERT_TRUE(WaitFor([&] { return pads->padCount() == 1; }));
-    EXPECT_EQ(press(second, SDL_CONTROLLER_BUTTON_DPAD_UP), vk::Up) << "the other pad steers on";
+    EXPECT_EQ(press(second, SDL_CONTROLLER_BUTTON_DPAD_UP), Keys{vk::Up}) << "the other pad steers on";
 
     const std::int32_t third = devices.plug(*pads);
     ASSERT_TRUE(WaitFor([&] { return pads->padCount() == 2; }));
-    EXPECT_EQ(push(third, 0, 32767), vk::Down);
+    EXPECT_EQ(push(third, 0, 32767), Keys{vk::Down});
     devices.unplug(*pads, second);
     devices.unplug(*pads, third);
     EXPECT_TRUE(WaitFor([&] { return pads->padCount() == 0; }));
@@ -141,7 +142,7 @@ TEST_F(PadFeature, APlayersMappingMakesAJoystickAPad) {
     ASSERT_GE(plain, 0);
     char guid[64] = {};
     ASSERT_TRUE(pads->api()->virtualGuid(plain, guid, sizeof guid));
-    QTest::qWait(200);
+    EXPECT_EQ(press(plain, 0, false), Keys{});
     EXPECT_EQ(pads->padCount(), 0u) << "unmapped, it is no pad";
     pads.reset();
 
@@ -166,10 +167,10 @@ TEST_F(PadFeature, APlayersMappingMakesAJoystickAPad) {
         start(file);
         const std::int32_t stick = devices.plug(*pads, false);
         ASSERT_TRUE(WaitFor([&] { return pads->padCount() == 1; }));
-        EXPECT_EQ(press(stick, dealing), vk::Space);
-        EXPECT_EQ(press(stick, unmapped), 0);
-        EXPECT_EQ(press(stick, 3), vk::Space) << "start";
-        EXPECT_EQ(push(stick, -30000, 0), vk::Left);
+        EXPECT_EQ(press(stick, dealing), Keys{vk::Space});
+        EXPECT_EQ(press(stick, unmapped, false), Keys{});
+        EXPECT_EQ(press(stick, 3), Keys{vk::Space}) << "start";
+        EXPECT_EQ(push(stick, -30000, 0), Keys{vk::Left});
         pads.reset();
         qunsetenv("SDL_GAMECONTROLLERCONFIG");
     }

@@ -69,6 +69,6 @@ private:
 
 // Waits for `done`, handling events meanwhile, as the game's loop would.
 template <typename Condition>
-bool WaitFor(Condition done) {
-    return QTest::qWaitFor(done, 5000);
+bool WaitFor(Condition done, int milliseconds = 5000) {
+    return QTest::qWaitFor(done, milliseconds);
 }
