@@ -19,15 +19,16 @@
 
 namespace {
 
-constexpr std::uint32_t FolderEvents =
-    IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t FolderEvents = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO |
+                                       IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::uint32_t ParentEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 
 // The library in the folder beside the executable, else wherever the loader finds it.
 void* OpenInputLibrary() {
     std::error_code error;
     const std::filesystem::path beside =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / PadInputFolder / PadInputLibrary;
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / PadInputFolder /
+        PadInputLibrary;
     if (!error) {
         if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return library;
@@ -182,7 +183,7 @@ void Gamepads::folderChanged() {
             const std::string name = event->len > 0 ? event->name : "";
             if (event->mask & IN_Q_OVERFLOW) {
                 changed = true; // events were lost: look at the whole folder again
-                candidate = !loaded() && holdsPad();
+                candidate = candidate || (!loaded() && holdsPad());
             } else if (event->wd == parentWatch) {
                 rewatch = rewatch || name == base;
             } else if (event->wd == folderWatch) {

@@ -14,9 +14,9 @@
 // leads by a clear margin, so a stick held on the diagonal does not flicker between two.
 class PadSteering {
 public:
-    static constexpr int EngageAt = 16384;  // half way
+    static constexpr int EngageAt = 16384;     // half way
     static constexpr int ReleaseBelow = 10923; // a third
-    static constexpr int TurnMargin = 4096; // an eighth
+    static constexpr int TurnMargin = 4096;    // an eighth
 
     // The key this event stands for, or 0 when it stands for none.
     std::uint16_t take(const PadEvent& event);

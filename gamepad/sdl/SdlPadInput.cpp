@@ -38,8 +38,8 @@ bool Start(const char* mappingFile) {
         return false;
     }
     // Touchpads and motion sensors steer nothing.
-    for (const Uint32 type : {SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION, SDL_CONTROLLERTOUCHPADUP,
-                              SDL_CONTROLLERSENSORUPDATE}) {
+    for (const Uint32 type : {SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION,
+                              SDL_CONTROLLERTOUCHPADUP, SDL_CONTROLLERSENSORUPDATE}) {
         SDL_EventState(type, SDL_IGNORE);
     }
     // A pad already attached that the file maps is announced as added.
@@ -120,8 +120,8 @@ bool Translate(const SDL_Event& event, PadEvent& out) {
         if (event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && event.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) {
             return false;
         }
-        out = {PadMoved, event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadStickX : PadStickY, event.caxis.value,
-               event.caxis.which};
+        out = {PadMoved, event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadStickX : PadStickY,
+               event.caxis.value, event.caxis.which};
         return true;
     default:
         return false;
@@ -228,8 +228,8 @@ bool DetachVirtual(std::int32_t pad) {
 
 bool SetVirtualButton(std::int32_t pad, int button, bool down) {
     const auto found = virtuals.find(pad);
-    if (found == virtuals.end() ||
-        SDL_JoystickSetVirtualButton(found->second.joystick, button, down ? SDL_PRESSED : SDL_RELEASED) != 0) {
+    if (found == virtuals.end() || SDL_JoystickSetVirtualButton(found->second.joystick, button,
+                                                                down ? SDL_PRESSED : SDL_RELEASED) != 0) {
         return false;
     }
     Signal(found->second);
@@ -255,8 +255,9 @@ bool VirtualGuid(std::int32_t pad, char* text, int size) {
     return true;
 }
 
-const PadInputApi Api{&Start,         &End,           &Update,         &Watch,      &AttachVirtual,
-                      &DetachVirtual, &SetVirtualButton, &SetVirtualAxis, &VirtualGuid};
+const PadInputApi Api{&Start,         &End,           &Update,           &Watch,
+                      &AttachVirtual, &DetachVirtual, &SetVirtualButton, &SetVirtualAxis,
+                      &VirtualGuid};
 
 } // namespace
 

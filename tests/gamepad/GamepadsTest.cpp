@@ -84,10 +84,14 @@ TEST_F(PadFeature, EachButtonAndStickDirectionReachesTheGameAsItsKey) {
         int button;
         std::uint16_t key;
     } buttons[] = {
-        {"south", SDL_CONTROLLER_BUTTON_A, vk::Space},     {"start", SDL_CONTROLLER_BUTTON_START, vk::Space},
-        {"up", SDL_CONTROLLER_BUTTON_DPAD_UP, vk::Up},       {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, vk::Down},
-        {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, vk::Left}, {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::Right},
-        {"east", SDL_CONTROLLER_BUTTON_B, 0},                {"back", SDL_CONTROLLER_BUTTON_BACK, 0},
+        {"south", SDL_CONTROLLER_BUTTON_A, vk::Space},
+        {"start", SDL_CONTROLLER_BUTTON_START, vk::Space},
+        {"up", SDL_CONTROLLER_BUTTON_DPAD_UP, vk::Up},
+        {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, vk::Down},
+        {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, vk::Left},
+        {"right", SDL_CONTROLLER_BUTTON_DPAD_RIGHT, vk::Right},
+        {"east", SDL_CONTROLLER_BUTTON_B, 0},
+        {"back", SDL_CONTROLLER_BUTTON_BACK, 0},
     };
     for (const auto& [what, button, key] : buttons) {
         SCOPED_TRACE(what);
@@ -100,8 +104,8 @@ TEST_F(PadFeature, EachButtonAndStickDirectionReachesTheGameAsItsKey) {
         int y;
         std::uint16_t key;
     } sticks[] = {
-        {"left", -32768, 0, vk::Left},  {"right", 32767, 0, vk::Right},       {"up", 0, -32768, vk::Up},
-        {"down", 0, 32767, vk::Down},   {"inside the dead zone", 9000, -9000, 0},
+        {"left", -32768, 0, vk::Left}, {"right", 32767, 0, vk::Right},           {"up", 0, -32768, vk::Up},
+        {"down", 0, 32767, vk::Down},  {"inside the dead zone", 9000, -9000, 0},
     };
     for (const auto& [what, x, y, key] : sticks) {
         SCOPED_TRACE(what);
@@ -157,7 +161,8 @@ TEST_F(PadFeature, APlayersMappingMakesAJoystickAPad) {
         int unmapped;
     } cases[] = {
         {"the file", nullptr, 2, 1},
-        {"the environment over the file", ",Test stick,a:b1,start:b3,leftx:a0,lefty:a1,platform:Linux,", 1, 2},
+        {"the environment over the file", ",Test stick,a:b1,start:b3,leftx:a0,lefty:a1,platform:Linux,", 1,
+         2},
     };
     for (const auto& [what, environment, dealing, unmapped] : cases) {
         SCOPED_TRACE(what);

@@ -91,15 +91,18 @@ TEST(PadSteering, AHeldStickTurnsOnceAndLetsGoOnlyNearTheMiddle) {
     } cases[] = {
         {"held, moving about in its direction", {{-30000, 0}, {-20000, 3000}, {-32768, -2000}}, {vk::Left}},
         // Hysteresis: back under half way but not under a third is still held.
-        {"wavering at the threshold", {{-17000, 0}, {-15000, 0}, {-17000, 0}, {-12000, 0}, {-18000, 0}},
+        {"wavering at the threshold",
+         {{-17000, 0}, {-15000, 0}, {-17000, 0}, {-12000, 0}, {-18000, 0}},
          {vk::Left}},
         {"let go and pushed again", {{-17000, 0}, {-10000, 0}, {-17000, 0}}, {vk::Left, vk::Left}},
         {"released through the middle", {{0, -30000}, {0, 0}, {0, 30000}}, {vk::Up, vk::Down}},
         {"flicked across without a stop", {{-30000, 0}, {30000, 0}}, {vk::Left, vk::Right}},
         // Rolled from one direction into the next: the new axis must lead clearly.
-        {"rolled a quarter turn", {{-30000, 0}, {-25000, -20000}, {-20000, -25000}, {-5000, -30000}},
+        {"rolled a quarter turn",
+         {{-30000, 0}, {-25000, -20000}, {-20000, -25000}, {-5000, -30000}},
          {vk::Left, vk::Up}},
-        {"held on the diagonal, wobbling", {{-24000, -23000}, {-23000, -24000}, {-24500, -22500}, {-22000, -25000}},
+        {"held on the diagonal, wobbling",
+         {{-24000, -23000}, {-23000, -24000}, {-24500, -22500}, {-22000, -25000}},
          {vk::Left}},
         {"turning needs half way too", {{-17000, 0}, {-11000, -15500}}, {vk::Left}},
     };

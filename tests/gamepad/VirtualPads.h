@@ -68,7 +68,6 @@ private:
 };
 
 // Waits for `done`, handling events meanwhile, as the game's loop would.
-template <typename Condition>
-bool WaitFor(Condition done, int milliseconds = 5000) {
+template <typename Condition> bool WaitFor(Condition done, int milliseconds = 5000) {
     return QTest::qWaitFor(done, milliseconds);
 }
