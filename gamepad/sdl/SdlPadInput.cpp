@@ -32,9 +32,17 @@ bool Start(const char* mappingFile) {
     SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     // Without udev SDL follows /dev/input through inotify, the very notifications the game wakes on, so one
     // look after each finds what changed; through udev it would learn of a pad a little later, with
-    // nothing to wake the game then. A player's own setting is kept.
-    setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+    // nothing to wake the game then. SDL reads the variable only here; a player's own setting is kept, and
+    // ours is not handed on to the programs the game starts (the help's browser).
+    const bool ours = std::getenv("SDL_JOYSTICK_DISABLE_UDEV") == nullptr;
+    if (ours) {
+        setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (ours) {
+        unsetenv("SDL_JOYSTICK_DISABLE_UDEV");
+    }
+    if (!started) {
         return false;
     }
     // Touchpads and motion sensors steer nothing.
