@@ -2,8 +2,10 @@
 // keyboard, and only while the window is active.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTimer>
 #include <QWidget>
+#include <fstream>
 
 #include "VirtualPads.h"
 #include "support/GameFixture.h"
@@ -14,7 +16,8 @@ class WindowPad : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        form->pads->places = devices.places();
+        // The player's mapping file stays the one the window chose.
+        form->pads->places = devices.places(form->pads->places.mappingFile);
         form->Timer->setInterval(100000); // no step may end a run meanwhile
         // Counts what the pads hand on, whether the window takes it or not.
         const auto forward = form->pads->onKey;
@@ -103,4 +106,44 @@ TEST_F(WindowPad, PadsPluggedInAndOutDuringARunJustSteerOrStop) {
     press(second, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
     EXPECT_EQ(form->game->player.dy, 1);
     devices.unplug(*form->pads, second);
+}
+
+// The window reads the player's mappings from their configuration folder, as the settings' own folder.
+class WindowPadMapping : public WindowPad {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        // The stick's GUID, as SDL names it in a mapping.
+        char guid[64] = {};
+        {
+            Gamepads probe(devices.places());
+            ASSERT_TRUE(probe.load());
+            const std::int32_t stick = probe.api()->attachVirtual(false);
+            ASSERT_TRUE(probe.api()->virtualGuid(stick, guid, sizeof guid));
+        }
+        ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("vornidel")));
+        std::ofstream(config.filePath(QStringLiteral("vornidel/gamecontrollerdb.txt")).toStdString())
+            << guid << ",Test stick,a:b2,dpup:b0,platform:Linux,\n";
+        WindowPad::SetUp();
+    }
+
+    void TearDown() override {
+        WindowPad::TearDown();
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    QTemporaryDir config;
+};
+
+TEST_F(WindowPadMapping, AStickMappedInThePlayersFileDealsAndSteers) {
+    const std::size_t before = form->pads->padCount();
+    const std::int32_t stick = devices.plug(*form->pads, false);
+    ASSERT_TRUE(WaitFor([&] { return form->pads->padCount() == before + 1; }))
+        << "the mapping makes it a pad";
+    press(stick, 2);
+    EXPECT_EQ(form->game->state, gsReady);
+    press(stick, 0);
+    EXPECT_EQ(form->game->state, gsPlaying);
+    EXPECT_EQ(form->game->player.dy, -1);
 }
