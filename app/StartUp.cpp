@@ -3,14 +3,13 @@
 
 #include <QApplication>
 #include <QByteArrayList>
-#include <QEvent>
 #include <QIconEngine>
 #include <QPointer>
-#include <QTimer>
 #include <fontconfig/fontconfig.h>
 #include <malloc.h>
 
 #include "dialogs/DialogBase.h"
+#include "display/ClientArea.h"
 #include "sound/AppSound.h"
 
 bool StartUp::On(const char* trick) {
@@ -56,22 +55,6 @@ void StartUp::DialogMade(DialogBase& dialog) const {
 
 namespace {
 
-// Watches one widget for its first paint, then gives the heap's free pages back and goes.
-class FirstFrameWatch : public QObject {
-public:
-    explicit FirstFrameWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // After the paint itself, once the event loop is back.
-            QTimer::singleShot(0, watched, [] { malloc_trim(0); });
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 class DeferredIcon : public QIconEngine {
 public:
     DeferredIcon(const DeferredIconStyle* owner, QStyle::StandardPixmap asked) : style(owner), which(asked) {}
@@ -113,9 +96,9 @@ private:
 
 } // namespace
 
-void StartUp::AfterFirstFrame(QWidget& window) const {
+void StartUp::AfterFirstFrame(ClientArea& window) const {
     if (On("heap")) {
-        new FirstFrameWatch(window);
+        window.AfterFirstPaint([] { malloc_trim(0); });
     }
 }
 

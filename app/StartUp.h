@@ -15,7 +15,7 @@
 #include <thread>
 
 class EffectsReadAhead;
-class QWidget;
+class ClientArea;
 class DialogBase;
 
 class StartUp {
@@ -32,8 +32,8 @@ public:
     EffectsReadAhead* Effects() const { return effects.get(); }
     // Once a dialog is made: its controls are made now unless they wait for their first use.
     void DialogMade(DialogBase& dialog) const;
-    // Gives the heap's free pages back once `window` has drawn its first frame.
-    void AfterFirstFrame(QWidget& window) const;
+    // Gives the heap's free pages back once the window's first frame is out.
+    void AfterFirstFrame(ClientArea& window) const;
 
     // Whether a trick is on under this environment's VORNIDEL_START_WITHOUT.
     static bool On(const char* trick);

@@ -15,6 +15,7 @@
 #include "display/ClientArea.h"
 #include "display/Renderer.h"
 #include "game/Random.h"
+#include "gamepad/Gamepads.h"
 #include "platform/DisplaySession.h"
 #include "platform/FrameExtents.h"
 #include "resources/AppInfo.h"
@@ -102,6 +103,23 @@ void TSys::FormCreate() {
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
     sound = new AppSound(SoundFolder, effectsReadAhead);
+    Gamepads::Places padPlaces;
+    if (const std::string folder = PlayerConfigFolder(); !folder.empty()) {
+        padPlaces.mappingFile = folder + "/gamecontrollerdb.txt";
+    }
+    pads = new Gamepads(std::move(padPlaces), this);
+    // A pad steers the window the player is looking at, as the keyboard does.
+    pads->onKey = [this](std::uint16_t key) {
+        if (isActiveWindow()) {
+            FormKeyDown(key);
+        }
+    };
+    // Nothing of SDL before the first frame: the pads are looked for once it is out.
+    client->AfterFirstPaint([this] {
+        if (pads != nullptr) {
+            pads->start();
+        }
+    });
     LoadSettings();
     game->ChangeState(gsTitle);
 }
@@ -109,6 +127,8 @@ void TSys::FormCreate() {
 void TSys::FormDestroy() {
     game->ChangeState(gsClosing);
     SaveSettings();
+    delete pads;
+    pads = nullptr;
     delete sound;
     sound = nullptr;
     ChrImgList = nullptr;

@@ -18,6 +18,7 @@ class AppSound;
 class EffectsReadAhead;
 class CharacterImages;
 class ClientArea;
+class Gamepads;
 class Renderer;
 
 class TSys : public QMainWindow, public GameFrontEnd {
@@ -75,6 +76,9 @@ public:
     // Draws the board into the back buffer; lives as long as the game.
     std::unique_ptr<Renderer> renderer;
     AppSound* sound = nullptr;
+    // The player's gamepads, whose keys reach FormKeyDown while the window is active; from FormCreate to
+    // FormDestroy. They are looked for once the first frame is out.
+    Gamepads* pads = nullptr;
 
     // The widget that shows the back buffer; rectangles copied to the window go through it.
     ClientArea* client = nullptr;

@@ -34,8 +34,9 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/launcher)
 file(CREATE_LINK ${launcher_target} ${CMAKE_BINARY_DIR}/launcher/vornidel SYMBOLIC)
 
 install(TARGETS vornidel RUNTIME DESTINATION ${VORNIDEL_GAME_DIR})
-# The sound output, loaded by the game from its own folder with the first sound.
-install(TARGETS vornidel_sdl_output LIBRARY DESTINATION ${VORNIDEL_GAME_DIR}/lib)
+# The sound output, loaded by the game from its own folder with the first sound, and the pads, loaded when
+# a pad may be there.
+install(TARGETS vornidel_sdl_output vornidel_sdl_pad LIBRARY DESTINATION ${VORNIDEL_GAME_DIR}/lib)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/sound/ DESTINATION ${VORNIDEL_GAME_DIR}/sound FILES_MATCHING PATTERN "*.wav"
         PATTERN CMakeFiles EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/help/ DESTINATION ${VORNIDEL_GAME_DIR}/help PATTERN CMakeFiles EXCLUDE

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "display/Geometry.h"
 
@@ -21,10 +22,25 @@ void ClientArea::CopyRect(const QRect& rect) {
     update(rect);
 }
 
+void ClientArea::AfterFirstPaint(std::function<void()> then) {
+    if (painted) {
+        QTimer::singleShot(0, this, std::move(then));
+    } else {
+        afterFirstPaint.push_back(std::move(then));
+    }
+}
+
 void ClientArea::paintEvent(QPaintEvent*) {
     if (onPaint) {
         QPainter window(this);
         onPaint(window);
+    }
+    if (!painted) {
+        painted = true;
+        for (auto& then : afterFirstPaint) {
+            QTimer::singleShot(0, this, std::move(then));
+        }
+        afterFirstPaint.clear();
     }
 }
 

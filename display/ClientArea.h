@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "game/GameTypes.h"
 
@@ -17,6 +18,8 @@ public:
     // copied while one event is handled (a key, a click, a tick, a menu command) reaches the window in
     // one repaint once that event is done, however many cells it changed.
     void CopyRect(const QRect& rect);
+    // Runs `then` once, from the event loop, after the area's first paint: the first frame is out.
+    void AfterFirstPaint(std::function<void()> then);
 
     std::function<void(QPainter&)> onPaint;
     std::function<void(MouseButton)> onMouseDown;
@@ -28,4 +31,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool painted = false;
+    std::vector<std::function<void()>> afterFirstPaint;
 };

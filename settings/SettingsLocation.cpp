@@ -54,18 +54,28 @@ SettingsLocation ChooseSettingsLocation(const std::string& gameFolder, const cha
     if (IniFile::CanWrite(beside) || isPinned(beside)) {
         return {beside, {}};
     }
-    std::string configHome;
-    if (isAbsolute(xdgConfigHome)) {
-        configHome = xdgConfigHome;
-    } else if (isAbsolute(home) && IsFolder(home)) {
-        // A home that does not exist (as /nonexistent for system users) is not made for the settings.
-        configHome = join(home, ".config");
-    } else {
+    const std::string folder = PlayerConfigFolder(xdgConfigHome, home);
+    if (folder.empty()) {
         return {beside, {}};
     }
-    return {join(join(configHome, "vornidel"), "settings.ini"), beside};
+    return {join(folder, "settings.ini"), beside};
+}
+
+std::string PlayerConfigFolder(const char* xdgConfigHome, const char* home) {
+    if (isAbsolute(xdgConfigHome)) {
+        return join(xdgConfigHome, "vornidel");
+    }
+    // A home that does not exist (as /nonexistent for system users) is not made for the settings.
+    if (isAbsolute(home) && IsFolder(home)) {
+        return join(join(home, ".config"), "vornidel");
+    }
+    return {};
 }
 
 SettingsLocation ChooseSettingsLocation(const std::string& gameFolder) {
     return ChooseSettingsLocation(gameFolder, std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+std::string PlayerConfigFolder() {
+    return PlayerConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }

@@ -22,3 +22,10 @@ SettingsLocation ChooseSettingsLocation(const std::string& gameFolder, const cha
 
 // The same with this process's environment.
 SettingsLocation ChooseSettingsLocation(const std::string& gameFolder);
+
+// The player's own configuration folder, $XDG_CONFIG_HOME/vornidel or $HOME/.config/vornidel as above,
+// without a trailing "/", whether or not it exists; empty without an absolute configuration home. The
+// player's settings file lives there on a system-wide install; other files of the player's own (their
+// gamepad mappings) live there on any install.
+std::string PlayerConfigFolder(const char* xdgConfigHome, const char* home);
+std::string PlayerConfigFolder();

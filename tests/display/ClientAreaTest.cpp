@@ -61,4 +61,24 @@ TEST_F(ClientAreaCopies, CopiesWaitForTheEventsEndAndArePaintedTogether) {
     EXPECT_EQ(log.paints.back(), QRegion(cells[0]));
 }
 
+TEST(ClientAreaFirstPaint, RunsWhatWaitsForItOnceAfterTheFirstPaint) {
+    ClientArea area;
+    area.onPaint = [](QPainter& painter) { painter.fillRect(0, 0, 304, 332, Qt::darkGreen); };
+    int before = 0;
+    int after = 0;
+    area.AfterFirstPaint([&] { ++before; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(before, 0) << "nothing is painted before the area is shown";
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    QTRY_COMPARE(before, 1);
+    area.AfterFirstPaint([&] { ++after; });
+    EXPECT_EQ(after, 0) << "run from the event loop, not from inside the call";
+    QTRY_COMPARE(after, 1);
+    area.CopyRect(QRect(0, 0, 19, 19));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 1);
+}
+
 } // namespace

@@ -36,6 +36,7 @@ expected_files=(
     usr/bin/vornidel
     "$game/vornidel"
     "$game/lib/libvornidel_sdl_output.so"
+    "$game/lib/libvornidel_sdl_pad.so"
     "$game/sound/title.wav" "$game/sound/target.wav" "$game/sound/next.wav" "$game/sound/gameover.wav"
     "$game/help/index.html"
     "usr/share/applications/$APP_ID.desktop"
@@ -49,7 +50,8 @@ for file in "${expected_files[@]}"; do
     [ -e "$root/$file" ] || fail "$file is missing"
 done
 # Nothing of the build tree may come along, and the help folder holds only the page and what it uses.
-stray=$(cd "$root" && find usr -type f ! -path "$game/vornidel" ! -path "$game/lib/libvornidel_sdl_output.so" ! -path "$game/sound/*.wav" \
+stray=$(cd "$root" && find usr -type f ! -path "$game/vornidel" ! -path "$game/lib/libvornidel_sdl_output.so" \
+    ! -path "$game/lib/libvornidel_sdl_pad.so" ! -path "$game/sound/*.wav" \
     ! -path "$game/help/*.html" ! -path "$game/help/*.css" ! -path "$game/help/*.png" ! -path "usr/share/*")
 [ -z "$stray" ] || fail "unexpected files: $stray"
 [ -z "$(cd "$root" && find usr -name CMakeFiles -o -name '*.cmake')" ] || fail "build files were installed"

@@ -1,0 +1,293 @@
+// Gamepads: inotify on the device folder, a reader on each pad's node, and SDL read only when one speaks.
+#include "gamepad/Gamepads.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <linux/input.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include "gamepad/PadInput.h"
+
+namespace {
+
+constexpr std::uint32_t FolderEvents = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO |
+                                       IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+constexpr std::uint32_t ParentEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
+
+// The library in the folder beside the executable, else wherever the loader finds it.
+void* OpenInputLibrary() {
+    std::error_code error;
+    const std::filesystem::path beside =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / PadInputFolder /
+        PadInputLibrary;
+    if (!error) {
+        if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+            return library;
+        }
+    }
+    return dlopen(PadInputLibrary, RTLD_NOW | RTLD_LOCAL);
+}
+
+// Loaded once for the process; a library that cannot be loaded is said once.
+const PadInputApi* LoadInput() {
+    static const PadInputApi* const api = [] {
+        void* library = OpenInputLibrary();
+        const char* error = nullptr;
+        if (library == nullptr) {
+            error = dlerror();
+        } else if (auto entry = reinterpret_cast<PadInputEntryFunction>(dlsym(library, PadInputEntry))) {
+            return entry();
+        } else {
+            error = "no entry point";
+        }
+        std::fprintf(stderr, "vornidel: playing without gamepads: %s: %s\n", PadInputLibrary,
+                     error != nullptr ? error : "cannot be loaded");
+        return static_cast<const PadInputApi*>(nullptr);
+    }();
+    return api;
+}
+
+bool TestBit(const unsigned long* bits, int bit) {
+    constexpr int PerLong = 8 * sizeof(unsigned long);
+    return (bits[bit / PerLong] >> (bit % PerLong)) & 1U;
+}
+
+} // namespace
+
+bool OffersPadButtons(const std::string& node) {
+    const std::string_view name = std::string_view(node).substr(node.rfind('/') + 1);
+    if (!name.starts_with("event")) {
+        return false;
+    }
+    // A node the player may not read (a keyboard, a mouse) is no pad of theirs.
+    const int device = open(node.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (device < 0) {
+        return false;
+    }
+    unsigned long keys[KEY_MAX / (8 * sizeof(unsigned long)) + 1] = {};
+    const bool read = ioctl(device, EVIOCGBIT(EV_KEY, sizeof keys), keys) >= 0;
+    close(device);
+    if (!read) {
+        return false;
+    }
+    const auto any = [&keys](int first, int last) {
+        for (int bit = first; bit <= last; ++bit) {
+            if (TestBit(keys, bit)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return any(BTN_JOYSTICK, BTN_THUMBR) || any(BTN_DPAD_UP, BTN_DPAD_RIGHT) ||
+           any(BTN_TRIGGER_HAPPY1, BTN_TRIGGER_HAPPY40);
+}
+
+Gamepads::Gamepads(Places places_, QObject* owner) : QObject(owner), places(std::move(places_)) {}
+
+Gamepads::~Gamepads() {
+    for (auto& [id, pad] : pads) {
+        delete pad.notifier;
+        if (pad.node >= 0) {
+            close(pad.node);
+        }
+    }
+    pads.clear();
+    if (input != nullptr) {
+        input->end();
+    }
+    delete folderNotifier;
+    if (notifications >= 0) {
+        close(notifications);
+    }
+}
+
+void Gamepads::start() {
+    if (notifications >= 0) {
+        return;
+    }
+    notifications = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notifications < 0) {
+        return;
+    }
+    folderNotifier = new QSocketNotifier(notifications, QSocketNotifier::Read, this);
+    connect(folderNotifier, &QSocketNotifier::activated, this, &Gamepads::folderChanged);
+    watchFolder();
+    if (qEnvironmentVariableIsSet("VORNIDEL_VIRTUAL_PAD") && load()) {
+        input->attachVirtual(true);
+        update();
+    }
+}
+
+void Gamepads::watchFolder() {
+    folderWatch = inotify_add_watch(notifications, places.deviceFolder.c_str(), FolderEvents);
+    if (folderWatch < 0) {
+        // /dev/input appears with the first input device; until then its parent tells when.
+        const std::string parent = std::filesystem::path(places.deviceFolder).parent_path();
+        parentWatch = inotify_add_watch(notifications, parent.c_str(), ParentEvents);
+        // It may have been made just now.
+        folderWatch = inotify_add_watch(notifications, places.deviceFolder.c_str(), FolderEvents);
+    }
+    if (folderWatch < 0) {
+        return;
+    }
+    if (parentWatch >= 0) {
+        inotify_rm_watch(notifications, parentWatch);
+        parentWatch = -1;
+    }
+    if (loaded()) {
+        update();
+    } else if (holdsPad()) {
+        load();
+    }
+}
+
+bool Gamepads::holdsPad() const {
+    DIR* folder = opendir(places.deviceFolder.c_str());
+    if (folder == nullptr) {
+        return false;
+    }
+    bool found = false;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] != '.' && places.mayBePad(places.deviceFolder + '/' + entry->d_name)) {
+            found = true;
+            break;
+        }
+    }
+    closedir(folder);
+    return found;
+}
+
+void Gamepads::folderChanged() {
+    alignas(inotify_event) char buffer[4096];
+    bool changed = false;
+    bool candidate = false;
+    bool rewatch = false;
+    const std::string base = std::filesystem::path(places.deviceFolder).filename();
+    for (;;) {
+        const ssize_t length = read(notifications, buffer, sizeof buffer);
+        if (length <= 0) {
+            break;
+        }
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            const std::string name = event->len > 0 ? event->name : "";
+            if (event->mask & IN_Q_OVERFLOW) {
+                changed = true; // events were lost: look at the whole folder again
+                candidate = candidate || (!loaded() && holdsPad());
+            } else if (event->wd == parentWatch) {
+                rewatch = rewatch || name == base;
+            } else if (event->wd == folderWatch) {
+                if (event->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED)) {
+                    inotify_rm_watch(notifications, folderWatch);
+                    folderWatch = -1;
+                    rewatch = true;
+                    continue;
+                }
+                changed = true;
+                // A node is readable to the player only once its permissions are set: created, then changed.
+                if (!loaded() && !name.empty() && (event->mask & (IN_CREATE | IN_ATTRIB | IN_MOVED_TO)) &&
+                    places.mayBePad(places.deviceFolder + '/' + name)) {
+                    candidate = true;
+                }
+            }
+        }
+    }
+    if (rewatch && folderWatch < 0) {
+        watchFolder();
+    } else if (candidate) {
+        load();
+    } else if (changed && loaded()) {
+        update();
+    }
+}
+
+bool Gamepads::load() {
+    if (input != nullptr) {
+        return true;
+    }
+    const PadInputApi* api = LoadInput();
+    if (api == nullptr || !api->start(places.mappingFile.c_str())) {
+        return false;
+    }
+    input = api;
+    update();
+    return true;
+}
+
+void Gamepads::update() {
+    if (input == nullptr) {
+        return;
+    }
+    constexpr int Batch = 32;
+    PadEvent events[Batch];
+    int count = Batch;
+    while (count == Batch) {
+        count = input->update(events, Batch);
+        for (int index = 0; index < count; ++index) {
+            const PadEvent& event = events[index];
+            if (event.kind == PadAdded && pads.count(event.pad) == 0) {
+                Pad& pad = pads[event.pad];
+                pad.node = input->watch(event.pad);
+                if (pad.node >= 0) {
+                    pad.notifier = new QSocketNotifier(pad.node, QSocketNotifier::Read, this);
+                    connect(pad.notifier, &QSocketNotifier::activated, this,
+                            [this, id = event.pad] { padReadable(id); });
+                }
+            } else if (event.kind == PadRemoved) {
+                forget(event.pad);
+            }
+            const std::uint16_t key = steering.take(event);
+            if (key != 0 && onKey) {
+                onKey(key);
+            }
+        }
+    }
+}
+
+void Gamepads::padReadable(std::int32_t id) {
+    const auto found = pads.find(id);
+    if (found == pads.end()) {
+        return;
+    }
+    // Only that something came matters: SDL reads the same input from its own descriptor.
+    alignas(input_event) char buffer[64 * sizeof(input_event)];
+    for (;;) {
+        const ssize_t length = read(found->second.node, buffer, sizeof buffer);
+        if (length > 0 || (length < 0 && errno == EINTR)) {
+            continue;
+        }
+        if (length < 0 && errno == EAGAIN) {
+            break;
+        }
+        // Unplugged: the node stays readable until closed, which SDL's removal of the pad does.
+        found->second.notifier->setEnabled(false);
+        break;
+    }
+    update();
+}
+
+void Gamepads::forget(std::int32_t id) {
+    const auto found = pads.find(id);
+    if (found == pads.end()) {
+        return;
+    }
+    // This may run inside the pad's own notifier.
+    if (found->second.notifier != nullptr) {
+        found->second.notifier->setEnabled(false);
+        found->second.notifier->deleteLater();
+    }
+    if (found->second.node >= 0) {
+        close(found->second.node);
+    }
+    pads.erase(found);
+}
