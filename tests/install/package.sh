@@ -139,9 +139,10 @@ chmod 700 "$player_runtime"
 chmod 755 "$E2E_DIR"
 start_display
 cd /
-setpriv --reuid=$player --regid=$player --clear-groups env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" \
-    HOME="$player_home" XDG_RUNTIME_DIR="$player_runtime" \
-    SDL_AUDIODRIVER=dummy "$root/usr/games/vornidel" &
+# The command is the desktop entry's, found on the PATH as a desktop session finds it in /usr/games.
+setpriv --reuid=$player --regid=$player --clear-groups env -i PATH="$root/usr/games:/usr/bin:/bin" \
+    DISPLAY="$DISPLAY" HOME="$player_home" XDG_RUNTIME_DIR="$player_runtime" SDL_AUDIODRIVER=dummy \
+    "$exec_line" &
 pid=$!
 E2E_PIDS+=("$pid")
 wait_window Vornidel >/dev/null
