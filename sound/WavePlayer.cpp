@@ -32,6 +32,11 @@ constexpr std::int64_t StalledAfter = 250'000'000;
 // longer for its first request, as a server that has just started may take its time.
 constexpr std::int64_t LostAfter = 1'000'000'000;
 constexpr std::int64_t FirstFillWithin = 3'000'000'000;
+// Drivers that report a lost output themselves (a server ended, a device unplugged). A PulseAudio server
+// on a busy machine, just started, can hold back the requests after the first for over a second; with
+// these a silence is taken for a loss only after much longer, so a slow server is not left for a dead one.
+constexpr std::string_view ReportingDrivers[] = {"pulseaudio", "alsa"};
+constexpr std::int64_t ReportedLostAfter = 5'000'000'000;
 // While the output is open, the player's thread looks this often for a lost output and a quiet spell.
 constexpr auto LookSpell = std::chrono::seconds(1);
 
@@ -288,7 +293,11 @@ void WavePlayer::look() {
     }
     if (outputGone()) {
         closeOutput();
-        dropRequest(); // a lost output finishes no sound
+        if (wanted()) {
+            serve(); // a sound not yet taken up, or a run's output, gets a new output at once
+        } else {
+            dropRequest();
+        }
         return;
     }
     if (kept.load() || isPlaying()) {
@@ -312,8 +321,9 @@ void WavePlayer::look() {
 // its output just stops asking.
 bool WavePlayer::outputGone() const {
     const std::int64_t now = Now();
-    const bool silent =
-        filledSinceOpen.load() ? now - lastFill.load() >= LostAfter : now - openedAt >= FirstFillWithin;
+    const std::int64_t after = reportsLoss ? ReportedLostAfter : LostAfter;
+    const std::int64_t first = reportsLoss ? ReportedLostAfter : FirstFillWithin;
+    const bool silent = filledSinceOpen.load() ? now - lastFill.load() >= after : now - openedAt >= first;
     return silent || output->lost(device);
 }
 
@@ -341,17 +351,21 @@ bool WavePlayer::openOutput() {
         return false;
     }
     // No audio thread runs: a sound cut off or dropped while closed is not to be picked up on opening.
+    // One taken up by a lost output and not played out is cut off: it is not started again.
     playing = nullptr;
     position = 0;
     const std::uint32_t at = sequence.load();
-    if ((at & 1) == 0 && finished.load() == at) {
+    if ((at & 1) == 0 && (finished.load() == at || seen == at)) {
         seen = at;
+        finished.store(at);
     }
     lastFill.store(Now());
     openedAt = Now();
     filledSinceOpen.store(false);
     const char* name = output->driver();
     const bool silent = name != nullptr && name == SilentDriver;
+    reportsLoss = name != nullptr && std::find(std::begin(ReportingDrivers), std::end(ReportingDrivers),
+                                               std::string_view(name)) != std::end(ReportingDrivers);
     device = output->open(OutputRate, OutputChannels, silent ? SilentBufferFrames : OutputBufferFrames,
                           &WavePlayer::fillBuffer, this);
     if (device == 0) {

@@ -116,6 +116,7 @@ private:
     std::atomic<std::int64_t> lastFill{0};  // when the audio thread last asked for samples
     std::atomic<bool> filledSinceOpen{false};
     std::int64_t openedAt = 0; // the player's thread's own
+    bool reportsLoss = false;  // the open output's driver says when it is lost; the player's thread's own
     // The output is open and a sound needs no wake; cleared before the player's thread closes it.
     std::atomic<bool> taking{false};
     std::atomic<bool> kept{false};

@@ -5,9 +5,26 @@ set -euo pipefail
 E2E_PIDS=()
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 E2E_DIRS=()
+
+# True once process $1 has ended: gone, or a child of this shell that has ended and is not yet reaped.
+process_gone() {
+    [ ! -e "/proc/$1" ] || grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# Ends every process started, and waits for each before the folders go: a game still saving its
+# settings would otherwise refill the folder being removed. One that has not ended in 5 s is killed.
 cleanup() {
+    local pid
     for pid in "${E2E_PIDS[@]}"; do
         kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        for _ in $(seq 100); do
+            process_gone "$pid" && break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     [ -n "${E2E_DIR:-}" ] && rm -rf "$E2E_DIR"
     for dir in "${E2E_DIRS[@]}"; do

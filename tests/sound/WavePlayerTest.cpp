@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -270,12 +272,20 @@ struct FakeAudio {
     static inline int starts = 0, ends = 0, opens = 0, closes = 0;
     static inline WaveFillFunction fill = nullptr;
     static inline void* user = nullptr;
+    static inline std::atomic<const char*> driverName{"fake"};
+    static inline std::atomic<bool> lost{false};
 
     FakeAudio() {
         const std::lock_guard guard(lock);
         holdStart = false;
         starts = ends = opens = closes = 0;
         fill = nullptr;
+        driverName = "fake";
+        lost = false;
+    }
+    static int Opens() {
+        const std::lock_guard guard(lock);
+        return opens;
     }
     static void Hold(bool on) {
         {
@@ -313,12 +323,12 @@ struct FakeAudio {
             user = data;
             return std::uint32_t{1};
         },
-        [](std::uint32_t) { return false; },
+        [](std::uint32_t) { return lost.load(); },
         [](std::uint32_t) {
             const std::lock_guard guard(lock);
             ++closes;
         },
-        [] { return "fake"; },
+        [] { return driverName.load(); },
         [] {},
     };
 };
@@ -345,6 +355,51 @@ TEST(WavePlayer, SoundsOnAnOpenOutputDoNotWakeThePlayersThread) {
     EXPECT_EQ(player.wakes(), 1u);
     EXPECT_EQ(FakeAudio::opens, 1);
     EXPECT_TRUE(player.isOpen());
+}
+
+// A driver that reports a lost output itself is not taken for lost when it pauses for over a second, as
+// PulseAudio just started on a busy machine does; one that never reports is, after a second.
+TEST(WavePlayer, ASilenceIsALostOutputOnlyWhereTheDriverCannotSaySo) {
+    const std::string image = wave::Image(wave::Pattern(240, 100, 50));
+    const auto sound = WavePlayer::prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    for (const auto& [driver, reopened] : {std::pair{"pulseaudio", false}, std::pair{"fake", true}}) {
+        SCOPED_TRACE(driver);
+        const FakeAudio audio;
+        FakeAudio::driverName = driver;
+        WavePlayer player(std::chrono::seconds(30), std::chrono::seconds(1), &FakeAudio::Api);
+        const StopAtEnd stopAtEnd{player};
+        player.keepOpen(true);
+        ASSERT_TRUE(player.settle());
+        FakeAudio::Fill(512);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1600)); // past the second and a look
+        player.play(sound.get());
+        ASSERT_TRUE(player.settle());
+        EXPECT_EQ(FakeAudio::Opens(), reopened ? 2 : 1);
+        FakeAudio::Fill(512);
+        EXPECT_FALSE(player.isPlaying()) << "the sound was played";
+    }
+}
+
+// A lost output found by the player's look while a sound waits, or while kept open, is replaced at once:
+// the waiting sound is played on the new one.
+TEST(WavePlayer, AnOutputLostWhileASoundWaitsIsReplacedAndTheSoundPlayed) {
+    const FakeAudio audio;
+    FakeAudio::driverName = "pulseaudio";
+    const std::string image = wave::Image(wave::Pattern(240, 100, 50));
+    const auto sound = WavePlayer::prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    WavePlayer player(std::chrono::seconds(30), std::chrono::seconds(1), &FakeAudio::Api);
+    const StopAtEnd stopAtEnd{player};
+    player.play(sound.get());
+    ASSERT_TRUE(player.settle());
+    ASSERT_EQ(FakeAudio::Opens(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the audio thread has stopped asking
+    player.play(sound.get());
+    FakeAudio::lost = true;
+    ASSERT_TRUE(QTest::qWaitFor([] { return FakeAudio::Opens() == 2; }, 5000)) << "not replaced";
+    FakeAudio::lost = false;
+    EXPECT_TRUE(player.isPlaying()) << "the waiting sound was dropped";
+    FakeAudio::Fill(512);
+    EXPECT_FALSE(player.isPlaying());
 }
 
 // A sound withdrawn before the output opened opens nothing, and the audio system started for it is ended

@@ -69,12 +69,17 @@ start_sound_server() {
     return 1
 }
 
-# Ends each of the given processes, and waits up to 5 s for each to be gone.
+# Ends each of the given processes, and waits up to 5 s for each to be gone. A child of the calling shell
+# counts as gone once it has ended (it stays a zombie until reaped), and is reaped here.
 stop_processes() {
     local pid
     for pid in "$@"; do kill -TERM "$pid" 2>/dev/null || true; done
     for pid in "$@"; do
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+        for _ in $(seq 100); do
+            [ ! -e "/proc/$pid" ] || grep -q '^State:[[:space:]]*Z' "/proc/$pid/status" 2>/dev/null && break
+            sleep 0.05
+        done
         kill -KILL "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
 }
