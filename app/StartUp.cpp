@@ -82,7 +82,7 @@ private:
         if (!loaded) {
             loaded = true;
             if (style != nullptr) {
-                icon = style->loadedIcon(which);
+                icon = style->LoadedIcon(which);
             }
         }
         return icon;
@@ -110,6 +110,6 @@ QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* o
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
-QIcon DeferredIconStyle::loadedIcon(StandardPixmap icon) const {
+QIcon DeferredIconStyle::LoadedIcon(StandardPixmap icon) const {
     return QProxyStyle::standardIcon(icon);
 }

@@ -53,5 +53,5 @@ public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
     // What the desktop's style gives for `icon`, read now.
-    QIcon loadedIcon(StandardPixmap icon) const;
+    QIcon LoadedIcon(StandardPixmap icon) const;
 };

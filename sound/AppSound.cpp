@@ -56,7 +56,7 @@ ReadEffect ReadEffectFile(const QString& path) {
         return effect;
     }
     // Playback reads the image itself where it can; the image is kept as long as the sound.
-    effect.sound = WavePlayer::prepareInPlace(image.get(), length);
+    effect.sound = WavePlayer::PrepareInPlace(image.get(), length);
     effect.image = std::move(image);
     effect.length = length;
     return effect;
@@ -114,7 +114,7 @@ AppSound::~AppSound() {
 
 void AppSound::DropEffects() {
     // The audio thread may be reading a sound until playback is stopped.
-    assert(!output.isPlaying());
+    assert(!output.IsPlaying());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         sounds[effect].reset();
         waves[effect].reset();
@@ -130,11 +130,11 @@ void AppSound::Play(std::int32_t effect) {
         return;
     }
     // A missing or unplayable effect still cuts off the one playing, as a new sound would.
-    output.play(sounds[effect].get());
+    output.Play(sounds[effect].get());
 }
 
 void AppSound::StopAll() {
-    output.stop();
+    output.Stop();
 }
 
 void AppSound::SetEnabled(bool on) {
@@ -142,5 +142,5 @@ void AppSound::SetEnabled(bool on) {
 }
 
 void AppSound::KeepOutputOpen(bool on) {
-    output.keepOpen(on && enabled && !loadFailed);
+    output.KeepOpen(on && enabled && !loadFailed);
 }

@@ -99,7 +99,7 @@ WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const
 WavePlayer::~WavePlayer() {
     // Nothing is wanted any more: an opening not yet begun is not begun at all.
     kept.store(false);
-    stop();
+    Stop();
     {
         const std::lock_guard guard(lock);
         quitting = true;
@@ -108,10 +108,10 @@ WavePlayer::~WavePlayer() {
     worker.join();
 }
 
-std::unique_ptr<WaveSound> WavePlayer::prepareInPlace(const std::uint8_t* image, std::size_t length) {
+std::unique_ptr<WaveSound> WavePlayer::PrepareInPlace(const std::uint8_t* image, std::size_t length) {
     const WaveSamples own = SamplesAsTheyStand(image, length, OutputRate, LargestSound);
     if (own.bytes == nullptr) {
-        return prepare(image, length);
+        return Prepare(image, length);
     }
     auto sound = std::make_unique<WaveSound>();
     sound->borrowed = own.bytes;
@@ -119,7 +119,7 @@ std::unique_ptr<WaveSound> WavePlayer::prepareInPlace(const std::uint8_t* image,
     return sound;
 }
 
-std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::size_t length) {
+std::unique_ptr<WaveSound> WavePlayer::Prepare(const std::uint8_t* image, std::size_t length) {
     DecodedWave decoded = DecodeWave(image, length, OutputRate, LargestSound);
     if (decoded.frames == 0) {
         return nullptr;
@@ -130,7 +130,7 @@ std::unique_ptr<WaveSound> WavePlayer::prepare(const std::uint8_t* image, std::s
     return sound;
 }
 
-void WavePlayer::play(const WaveSound* sound) {
+void WavePlayer::Play(const WaveSound* sound) {
     const std::uint32_t at = sequence.load(std::memory_order_relaxed);
     sequence.store(at + 1);
     requested.store(sound);
@@ -152,7 +152,7 @@ void WavePlayer::play(const WaveSound* sound) {
     ask();
 }
 
-void WavePlayer::keepOpen(bool on) {
+void WavePlayer::KeepOpen(bool on) {
     kept.store(on);
     if (on && !taking.load()) {
         ask();
@@ -167,45 +167,45 @@ void WavePlayer::ask() {
     wake.notify_one();
 }
 
-void WavePlayer::stop() {
-    play(nullptr);
+void WavePlayer::Stop() {
+    Play(nullptr);
     // A buffer being filled may still read the old sound; every later one sees the silence.
     while (filling.load()) {
         std::this_thread::yield();
     }
 }
 
-bool WavePlayer::isPlaying() const {
+bool WavePlayer::IsPlaying() const {
     const std::uint32_t at = sequence.load();
     return requested.load() != nullptr && finished.load() != at;
 }
 
-const WaveSound* WavePlayer::current() const {
+const WaveSound* WavePlayer::Current() const {
     const std::uint32_t at = sequence.load();
     const WaveSound* sound = requested.load();
     return finished.load() != at ? sound : nullptr;
 }
 
-bool WavePlayer::settle(milliseconds timeout) const {
+bool WavePlayer::Settle(milliseconds timeout) const {
     std::unique_lock guard(lock);
     return served.wait_for(guard, timeout, [this] { return handled == requests; });
 }
 
-std::string WavePlayer::driver() const {
+std::string WavePlayer::Driver() const {
     const std::lock_guard guard(lock);
     return driverName;
 }
 
-std::uint64_t WavePlayer::wakes() const {
+std::uint64_t WavePlayer::Wakes() const {
     const std::lock_guard guard(lock);
     return requests;
 }
 
-int WavePlayer::sampleRate() {
+int WavePlayer::SampleRate() {
     return OutputRate;
 }
 
-int WavePlayer::channels() {
+int WavePlayer::Channels() {
     return OutputChannels;
 }
 
@@ -300,7 +300,7 @@ void WavePlayer::look() {
         }
         return;
     }
-    if (kept.load() || isPlaying()) {
+    if (kept.load() || IsPlaying()) {
         return; // kept open, or a sound longer than the quiet spell
     }
     const std::uint32_t at = sequence.load();
@@ -331,7 +331,7 @@ bool WavePlayer::outputGone() const {
 // player ending) before the output opened opens nothing: closing the window on the title screen must not
 // start the audio system only to end it again.
 bool WavePlayer::wanted() const {
-    return kept.load() || isPlaying();
+    return kept.load() || IsPlaying();
 }
 
 // Between its steps the opening looks again whether it is still wanted; a step begun is finished.
@@ -426,10 +426,10 @@ void WavePlayer::fillBuffer(void* player, std::uint8_t* buffer, int length) {
     const auto wanted = static_cast<std::size_t>(length);
     std::size_t copied = 0;
     if (self->playing != nullptr) {
-        copied = std::min(wanted, self->playing->byteCount() - self->position);
-        std::memcpy(buffer, self->playing->samples() + self->position, copied);
+        copied = std::min(wanted, self->playing->ByteCount() - self->position);
+        std::memcpy(buffer, self->playing->Samples() + self->position, copied);
         self->position += copied;
-        if (self->position == self->playing->byteCount()) {
+        if (self->position == self->playing->ByteCount()) {
             self->playing = nullptr;
             self->finished.store(self->seen);
         }

@@ -18,14 +18,14 @@
 
 struct WaveOutputApi;
 
-// One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::prepare.
+// One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::Prepare.
 class WaveSound {
 public:
-    const std::uint8_t* samples() const {
+    const std::uint8_t* Samples() const {
         return borrowed != nullptr ? borrowed : reinterpret_cast<const std::uint8_t*>(data.get());
     }
-    std::size_t byteCount() const { return frames * sizeof(std::int16_t); }
-    std::size_t frameCount() const { return frames; }
+    std::size_t ByteCount() const { return frames * sizeof(std::int16_t); }
+    std::size_t FrameCount() const { return frames; }
 
 private:
     friend class WavePlayer;
@@ -53,42 +53,42 @@ public:
     ~WavePlayer(); // stops playback, closes the output and ends the player's thread
 
     // False while the last try to open the output failed; true before the first try.
-    bool hasOutput() const { return !outputMissing.load(); }
+    bool HasOutput() const { return !outputMissing.load(); }
     // True while the output is open (from a sound until a quiet spell after it).
-    bool isOpen() const { return outputOpen.load(); }
+    bool IsOpen() const { return outputOpen.load(); }
     // The format sounds are prepared in: signed 16-bit at this rate and channel count.
-    static int sampleRate();
-    static int channels();
-    // Samples made ready by `prepare` take no more than this; a longer sound is unplayable.
+    static int SampleRate();
+    static int Channels();
+    // Samples made ready by `Prepare` take no more than this; a longer sound is unplayable.
     static constexpr std::size_t LargestSound = 16 * 1024 * 1024;
 
     // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
     // output's format. Null when the image is not a whole, playable wave image.
-    static std::unique_ptr<WaveSound> prepare(const std::uint8_t* image, std::size_t length);
+    static std::unique_ptr<WaveSound> Prepare(const std::uint8_t* image, std::size_t length);
     // The same, but a sound whose image is already in the output's format plays the image's own samples
     // instead of a copy of them: the image must then stay, unchanged, as long as the sound.
-    static std::unique_ptr<WaveSound> prepareInPlace(const std::uint8_t* image, std::size_t length);
+    static std::unique_ptr<WaveSound> PrepareInPlace(const std::uint8_t* image, std::size_t length);
 
     // Hands the sound over and returns at once, cutting off the sound playing; null only stops playback.
     // Allocates nothing, touches no file and calls nothing of the audio system; it wakes the player's
     // thread only when the output has to be opened. The sound must live until it is stopped or replaced.
-    void play(const WaveSound* sound);
+    void Play(const WaveSound* sound);
     // While on, the output is opened (on the player's thread) and not closed after a quiet spell, so that
     // the next sound is not kept waiting by the opening. Off, the quiet spell counts from the last sound.
-    void keepOpen(bool on);
+    void KeepOpen(bool on);
     // Stops playback; once it returns, the audio thread reads no sound's samples.
-    void stop();
-    // True from `play` until the sound has ended, was replaced, or found no output.
-    bool isPlaying() const;
+    void Stop();
+    // True from `Play` until the sound has ended, was replaced, or found no output.
+    bool IsPlaying() const;
     // The sound now playing, or null.
-    const WaveSound* current() const;
-    // Waits until the player's thread has dealt with every sound and `keepOpen` that woke it so far, for
+    const WaveSound* Current() const;
+    // Waits until the player's thread has dealt with every sound and `KeepOpen` that woke it so far, for
     // at most `timeout`; false when it had not. For tests and measurements.
-    bool settle(milliseconds timeout = std::chrono::seconds(10)) const;
+    bool Settle(milliseconds timeout = std::chrono::seconds(10)) const;
     // The audio system's driver while the output is open ("pulseaudio", "pipewire", "alsa", ...).
-    std::string driver() const;
-    // How often `play` and `keepOpen` have woken the player's thread. For tests and measurements.
-    std::uint64_t wakes() const;
+    std::string Driver() const;
+    // How often `Play` and `KeepOpen` have woken the player's thread. For tests and measurements.
+    std::uint64_t Wakes() const;
 
 private:
     static void fillBuffer(void* player, std::uint8_t* buffer, int length);

@@ -27,10 +27,10 @@ thread_local bool countAllocations = false;
 long allocations = 0;
 
 std::string OutputName(const AppSound& sound) {
-    if (!sound.output.hasOutput()) {
+    if (!sound.output.HasOutput()) {
         return "no audio device";
     }
-    const std::string driver = sound.output.driver();
+    const std::string driver = sound.output.Driver();
     return driver.empty() ? "output not opened yet" : driver;
 }
 
@@ -38,8 +38,8 @@ void Play(benchmark::State& state) {
     AppSound sound(EffectsFolder);
     // The first sound opens the output, on the player's thread; what is measured is playing once it is open.
     sound.Play(seTitle);
-    sound.output.settle();
-    if (!sound.output.hasOutput()) {
+    sound.output.Settle();
+    if (!sound.output.HasOutput()) {
         state.SkipWithError("no audio output");
         return;
     }
@@ -87,7 +87,7 @@ void PrepareTheFourEffects(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const std::string& image : images) {
-            auto sound = output.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+            auto sound = output.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
             benchmark::DoNotOptimize(sound.get());
         }
     }
@@ -104,7 +104,7 @@ void FirstSoundOnTheDefaultDrivers(benchmark::State& state) {
         auto sound = std::make_unique<AppSound>(EffectsFolder);
         state.ResumeTiming();
         sound->Play(seTitle);
-        sound->output.settle();
+        sound->output.Settle();
         state.PauseTiming();
         state.SetLabel(OutputName(*sound));
         sound.reset();

@@ -1,4 +1,4 @@
-// The wave player on a real sound server: what `play` costs the game's thread, how long a sound takes
+// The wave player on a real sound server: what `Play` costs the game's thread, how long a sound takes
 // to reach the sink, and whether a tick at 30 ms steps keeps time while effects play.
 //
 // Run by bench/sound/servers, which starts each server on a null sink named "out"; the sink's monitor
@@ -147,15 +147,15 @@ double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-// One `play` on this thread, timed.
+// One `Play` on this thread, timed.
 double TimedPlay(WavePlayer& player, const WaveSound* sound, Clock::time_point& when) {
     when = Clock::now();
-    player.play(sound);
+    player.Play(sound);
     return Microseconds(Clock::now() - when);
 }
 
 // The machine's own floor for a hand-over that has to wake a sleeping thread: one condition variable
-// notified, with nothing of the player around it, timed as `play` is.
+// notified, with nothing of the player around it, timed as `Play` is.
 class BareWake {
 public:
     BareWake() : sleeper([this] { run(); }) {}
@@ -205,7 +205,7 @@ Figures Ticks(WavePlayer& player, const WaveSound* sound, int seconds, bool effe
         // Hits every 10 ticks, then 7 s without one (the output closes), then hits again.
         const int second = tick * 30 / 1000;
         if (effects && tick % 10 == 0 && (second < 3 || second >= 10)) {
-            player.play(sound);
+            player.Play(sound);
         }
         next += 30ms;
     }
@@ -227,16 +227,16 @@ int main(int argc, char** argv) {
         for (int round = 0; round < rounds; ++round) {
             WavePlayer player(1s);
             const auto sound =
-                player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+                player.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
             // The game builds its player at start, well before a key can leave the title: its thread
             // is asleep by then, not still starting.
             std::this_thread::sleep_for(100ms);
             Clock::time_point when;
             playFirst.add(TimedPlay(player, sound.get(), when));
             latencyFirst.heard(monitor.firstLoudAfter(when));
-            player.settle();
+            player.Settle();
             if (round == 0) {
-                std::printf("driver taken: %s\n", player.driver().c_str());
+                std::printf("driver taken: %s\n", player.Driver().c_str());
             }
             std::this_thread::sleep_for(200ms);
             monitor.forget();
@@ -244,11 +244,11 @@ int main(int argc, char** argv) {
     }
     BareWake waker;
     WavePlayer player(1s); // a short quiet spell, to see many first sounds after one
-    const auto sound = player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    const auto sound = player.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     for (int round = 0; round < rounds; ++round) {
-        player.play(sound.get());
-        player.settle();
-        while (player.isOpen()) {
+        player.Play(sound.get());
+        player.Settle();
+        while (player.IsOpen()) {
             std::this_thread::sleep_for(20ms);
         }
         monitor.forget();
@@ -268,17 +268,17 @@ int main(int argc, char** argv) {
     }
     // A run's first hit: the window keeps the output open from the run's start, a step before the hit.
     for (int round = 0; round < rounds; ++round) {
-        while (player.isOpen()) {
+        while (player.IsOpen()) {
             std::this_thread::sleep_for(20ms);
         }
-        player.keepOpen(true);
+        player.KeepOpen(true);
         std::this_thread::sleep_for(100ms);
         monitor.forget();
         Clock::time_point when;
         playKept.add(TimedPlay(player, sound.get(), when));
         latencyKept.heard(monitor.firstLoudAfter(when));
         std::this_thread::sleep_for(200ms);
-        player.keepOpen(false);
+        player.KeepOpen(false);
     }
     std::printf("\nplay on the game's thread, microseconds   median    max\n");
     std::printf("  first sound after start               %7.1f %7.1f\n", playFirst.at(0.5), playFirst.at(1));
@@ -305,7 +305,7 @@ int main(int argc, char** argv) {
     row("first of a run, kept open", latencyKept);
 
     WavePlayer ticking; // the game's own quiet spell: 5 s
-    const auto tickSound = ticking.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    const auto tickSound = ticking.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     const int seconds = 15;
     for (const bool effects : {false, true}) {
         Figures deviations = Ticks(ticking, tickSound.get(), seconds, effects);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "gamepad/PadSteering.h"
 #include "game/VirtualKeys.h"
+#include "gamepad/PadSteering.h"
 
 namespace {
 

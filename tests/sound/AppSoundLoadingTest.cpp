@@ -58,7 +58,7 @@ TEST_F(AppSoundLoading, KeepsEachFileByteForByteWithSamplesReadyToPlay) {
     EXPECT_TRUE(sound.enabled);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));
-        EXPECT_EQ(sound.sounds[effect]->frameCount(), 4800u);
+        EXPECT_EQ(sound.sounds[effect]->FrameCount(), 4800u);
     }
 }
 
@@ -94,12 +94,12 @@ TEST_F(AppSoundLoading, EffectsReadAheadAreTakenAsTheConstructorWouldReadThem) {
     }
     const AppSound fromOther(other, &otherAhead);
     ASSERT_NE(fromOther.sounds[seTitle], nullptr);
-    EXPECT_EQ(fromOther.sounds[seTitle]->frameCount(), 960u);
+    EXPECT_EQ(fromOther.sounds[seTitle]->FrameCount(), 960u);
     EXPECT_EQ(fromOther.sounds[seTarget], nullptr);
     // Taken once: a second player for the folder reads its own rather than finding the effects gone.
     const AppSound again(other, &otherAhead);
     ASSERT_NE(again.sounds[seTitle], nullptr);
-    EXPECT_EQ(again.sounds[seTitle]->frameCount(), 960u);
+    EXPECT_EQ(again.sounds[seTitle]->FrameCount(), 960u);
 
     EffectsReadAhead ahead(folder);
     const AppSound sound(folder, &ahead);
@@ -116,7 +116,7 @@ TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless
         expectEntry(sound, effect, Outcome::Missing, {});
         sound.Play(effect);
     }
-    EXPECT_FALSE(sound.output.isPlaying());
+    EXPECT_FALSE(sound.output.IsPlaying());
 }
 
 TEST_F(AppSoundLoading, RealSampleSoundsLoadAsTheyAre) {
@@ -132,10 +132,10 @@ TEST_F(AppSoundLoading, RealSampleSoundsLoadAsTheyAre) {
         const std::string file = wave::ReadFile(path(effect));
         expectEntry(sound, effect, Outcome::Playable, file);
         // Mono 16-bit at 48 kHz, as the output runs: nothing to convert, nothing lost.
-        ASSERT_EQ(sound.output.sampleRate(), 48000);
-        ASSERT_EQ(sound.output.channels(), 1);
-        ASSERT_EQ(sound.sounds[effect]->byteCount(), file.size() - 44);
-        EXPECT_EQ(std::memcmp(sound.sounds[effect]->samples(), file.data() + 44, file.size() - 44), 0);
+        ASSERT_EQ(sound.output.SampleRate(), 48000);
+        ASSERT_EQ(sound.output.Channels(), 1);
+        ASSERT_EQ(sound.sounds[effect]->ByteCount(), file.size() - 44);
+        EXPECT_EQ(std::memcmp(sound.sounds[effect]->Samples(), file.data() + 44, file.size() - 44), 0);
     }
 }
 

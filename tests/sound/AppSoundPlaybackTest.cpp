@@ -80,10 +80,10 @@ std::string Describe(const std::vector<std::int16_t>& recording) {
 
 bool WaitUntilSilent(const AppSound& sound) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (sound.output.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+    while (sound.output.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(2ms);
     }
-    return !sound.output.isPlaying();
+    return !sound.output.IsPlaying();
 }
 
 class AppSoundPlayback : public ::testing::Test {
@@ -105,9 +105,9 @@ protected:
     std::string record(const std::function<void(AppSound&)>& script) {
         {
             AppSound sound(folder);
-            EXPECT_TRUE(sound.output.hasOutput());
-            EXPECT_EQ(sound.output.sampleRate(), 48000);
-            EXPECT_EQ(sound.output.channels(), 1);
+            EXPECT_TRUE(sound.output.HasOutput());
+            EXPECT_EQ(sound.output.SampleRate(), 48000);
+            EXPECT_EQ(sound.output.Channels(), 1);
             script(sound);
         }
         const std::string bytes = wave::ReadFile(recordingPath);
@@ -125,7 +125,7 @@ TEST_F(AppSoundPlayback, EachEffectReachesTheOutputSampleForSample) {
     EXPECT_EQ(record([](AppSound& sound) {
                   for (int effect = 0; effect < SoundEffectCount; ++effect) {
                       sound.Play(effect);
-                      EXPECT_TRUE(sound.output.isPlaying());
+                      EXPECT_TRUE(sound.output.IsPlaying());
                       ASSERT_TRUE(WaitUntilSilent(sound));
                   }
               }),
@@ -150,7 +150,7 @@ TEST_F(AppSoundPlayback, AMissingOrUnplayableEffectStopsTheOnePlayingAndPlaysNot
                       sound.Play(seTitle);
                       std::this_thread::sleep_for(100ms);
                       sound.Play(silent);
-                      EXPECT_FALSE(sound.output.isPlaying());
+                      EXPECT_FALSE(sound.output.IsPlaying());
                       std::this_thread::sleep_for(50ms);
                   }
               }),
@@ -162,7 +162,7 @@ TEST_F(AppSoundPlayback, ValuesOutsideTheEffectsNeitherPlayNorStop) {
                   for (std::int32_t value : {4, -1, INT32_MIN, INT32_MAX}) {
                       sound.Play(value);
                   }
-                  EXPECT_FALSE(sound.output.isPlaying());
+                  EXPECT_FALSE(sound.output.IsPlaying());
                   sound.Play(seTitle);
                   std::this_thread::sleep_for(50ms);
                   for (std::int32_t value : {4, -1}) {

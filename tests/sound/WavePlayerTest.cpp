@@ -31,22 +31,22 @@ std::vector<std::int16_t> AlsaSamples() {
 }
 
 std::unique_ptr<WaveSound> Prepare(const WavePlayer& player, const std::string& image) {
-    return player.prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    return player.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
 }
 
 // Declared after a test's sound: stops the player when the test ends, also through a failed ASSERT, before
 // the sound is freed; the audio thread may still be reading it.
 struct StopAtEnd {
     WavePlayer& player;
-    ~StopAtEnd() { player.stop(); }
+    ~StopAtEnd() { player.Stop(); }
 };
 
 bool WaitUntilSilent(const WavePlayer& player) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (player.isPlaying() && std::chrono::steady_clock::now() < deadline) {
+    while (player.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
-    return !player.isPlaying();
+    return !player.IsPlaying();
 }
 
 // How often the player's thread has gone to sleep, from the kernel's count of its voluntary switches;
@@ -98,9 +98,9 @@ class WaveFormats : public ::testing::TestWithParam<FormatCase> {};
 // The output runs at 48 kHz, mono, 16-bit; every image becomes exactly as long there as it lasts.
 TEST_P(WaveFormats, AreConvertedToTheOutputWholeAndUnchanged) {
     const WavePlayer player;
-    ASSERT_TRUE(player.hasOutput());
-    ASSERT_EQ(player.sampleRate(), 48000);
-    ASSERT_EQ(player.channels(), 1);
+    ASSERT_TRUE(player.HasOutput());
+    ASSERT_EQ(player.SampleRate(), 48000);
+    ASSERT_EQ(player.Channels(), 1);
     const std::vector<std::int16_t> original = AlsaSamples();
     ASSERT_FALSE(original.empty());
 
@@ -108,22 +108,22 @@ TEST_P(WaveFormats, AreConvertedToTheOutputWholeAndUnchanged) {
     ASSERT_NE(sound, nullptr);
     // A changed rate's length is rounded to whole frames; no more than that is lost.
     const double exactFrames = static_cast<double>(original.size()) * 48000.0 / GetParam().format.rate;
-    EXPECT_NEAR(static_cast<double>(sound->frameCount()), exactFrames, 2.0);
-    EXPECT_EQ(sound->byteCount(), sound->frameCount() * 2);
+    EXPECT_NEAR(static_cast<double>(sound->FrameCount()), exactFrames, 2.0);
+    EXPECT_EQ(sound->ByteCount(), sound->FrameCount() * 2);
 
     // In place where the format allows, else the same conversion.
     const std::string image = wave::Image(original, GetParam().format);
     const auto inPlace =
-        WavePlayer::prepareInPlace(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+        WavePlayer::PrepareInPlace(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     ASSERT_NE(inPlace, nullptr);
     const auto* imageBytes = reinterpret_cast<const std::uint8_t*>(image.data());
-    EXPECT_EQ(inPlace->samples() >= imageBytes && inPlace->samples() < imageBytes + image.size(),
+    EXPECT_EQ(inPlace->Samples() >= imageBytes && inPlace->Samples() < imageBytes + image.size(),
               GetParam().asItStands);
-    ASSERT_EQ(inPlace->byteCount(), sound->byteCount());
-    EXPECT_EQ(std::memcmp(inPlace->samples(), sound->samples(), sound->byteCount()), 0);
+    ASSERT_EQ(inPlace->ByteCount(), sound->ByteCount());
+    EXPECT_EQ(std::memcmp(inPlace->Samples(), sound->Samples(), sound->ByteCount()), 0);
 
     if (GetParam().tolerance >= 0) {
-        const auto* converted = reinterpret_cast<const std::int16_t*>(sound->samples());
+        const auto* converted = reinterpret_cast<const std::int16_t*>(sound->Samples());
         int worst = 0;
         for (std::size_t i = 0; i < original.size(); ++i) {
             worst = std::max(worst, std::abs(converted[i] - original[i]));
@@ -139,9 +139,9 @@ TEST(WavePlayer, LeavesTheStopSignalsToTheProgram) {
     WavePlayer player;
     const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
     const StopAtEnd stopAtEnd{player};
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
-    ASSERT_TRUE(player.isOpen()) << "the audio system is started with the first sound";
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
+    ASSERT_TRUE(player.IsOpen()) << "the audio system is started with the first sound";
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction action {};
         ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
@@ -154,16 +154,16 @@ TEST(WavePlayer, RestsWhenTheSoundHasEndedAndWakesForTheNext) {
     const auto sound = Prepare(player, wave::Image(wave::Pattern(2400, 100, 50)));
     const StopAtEnd stopAtEnd{player};
     ASSERT_NE(sound, nullptr);
-    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.IsPlaying());
 
     for (int round = 0; round < 2; ++round) {
-        player.play(sound.get());
-        EXPECT_TRUE(player.isPlaying());
+        player.Play(sound.get());
+        EXPECT_TRUE(player.IsPlaying());
         EXPECT_TRUE(WaitUntilSilent(player));
     }
-    player.play(sound.get());
-    player.stop();
-    EXPECT_FALSE(player.isPlaying());
+    player.Play(sound.get());
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 // A machine without sound: the driver SDL is told to use does not exist.
@@ -181,14 +181,14 @@ TEST_F(NoAudioDevice, ThePlayerIsSilentAndEveryCallIsHarmless) {
     WavePlayer player;
     const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
     ASSERT_NE(sound, nullptr) << "sounds are prepared before any output is looked for";
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
-    EXPECT_FALSE(player.hasOutput()) << "the first sound finds out there is no output";
-    EXPECT_FALSE(player.isOpen());
-    player.play(sound.get());
-    player.play(nullptr);
-    player.stop();
-    EXPECT_FALSE(player.isPlaying());
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
+    EXPECT_FALSE(player.HasOutput()) << "the first sound finds out there is no output";
+    EXPECT_FALSE(player.IsOpen());
+    player.Play(sound.get());
+    player.Play(nullptr);
+    player.Stop();
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
@@ -204,8 +204,8 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
         EXPECT_NE(sound.sounds[effect], nullptr);
         sound.Play(effect);
     }
-    ASSERT_TRUE(sound.output.settle());
-    EXPECT_FALSE(sound.output.isPlaying());
+    ASSERT_TRUE(sound.output.Settle());
+    EXPECT_FALSE(sound.output.IsPlaying());
 }
 
 // An output that could not be opened is tried again by a later sound, but not before the retry spell:
@@ -214,26 +214,26 @@ TEST_F(NoAudioDevice, TheOutputIsTriedAgainAfterTheRetrySpell) {
     WavePlayer player(std::chrono::seconds(5), std::chrono::milliseconds(400));
     const auto sound = Prepare(player, wave::Image(wave::Pattern(4800, 100, 50)));
     const StopAtEnd stopAtEnd{player};
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
-    ASSERT_FALSE(player.hasOutput());
-    EXPECT_FALSE(player.isPlaying()) << "a sound without an output is dropped";
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
+    ASSERT_FALSE(player.HasOutput());
+    EXPECT_FALSE(player.IsPlaying()) << "a sound without an output is dropped";
 
     qputenv("SDL_AUDIODRIVER", "dummy"); // the output appears
     const auto failed = std::chrono::steady_clock::now();
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
     if (std::chrono::steady_clock::now() - failed < std::chrono::milliseconds(300)) {
-        EXPECT_FALSE(player.hasOutput()) << "tried again within the retry spell";
-        EXPECT_FALSE(player.isOpen());
+        EXPECT_FALSE(player.HasOutput()) << "tried again within the retry spell";
+        EXPECT_FALSE(player.IsOpen());
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(450));
-    player.play(sound.get());
-    EXPECT_TRUE(player.isPlaying());
-    ASSERT_TRUE(player.settle());
-    EXPECT_TRUE(player.hasOutput());
-    EXPECT_TRUE(player.isOpen());
-    EXPECT_EQ(player.driver(), "dummy");
+    player.Play(sound.get());
+    EXPECT_TRUE(player.IsPlaying());
+    ASSERT_TRUE(player.Settle());
+    EXPECT_TRUE(player.HasOutput());
+    EXPECT_TRUE(player.IsOpen());
+    EXPECT_EQ(player.Driver(), "dummy");
 }
 
 // Failures in a row wait longer: after the second, the next try waits two spells, not one.
@@ -242,25 +242,25 @@ TEST_F(NoAudioDevice, FailuresInARowWaitLongerBeforeTheNextTry) {
     WavePlayer player(5s, 200ms);
     const auto sound = Prepare(player, wave::Image(wave::Pattern(4800, 100, 50)));
     const StopAtEnd stopAtEnd{player};
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
     std::this_thread::sleep_for(250ms);
     const auto secondTry = std::chrono::steady_clock::now();
-    player.play(sound.get()); // tried again, and fails again
-    ASSERT_TRUE(player.settle());
-    ASSERT_FALSE(player.hasOutput());
+    player.Play(sound.get()); // tried again, and fails again
+    ASSERT_TRUE(player.Settle());
+    ASSERT_FALSE(player.HasOutput());
 
     qputenv("SDL_AUDIODRIVER", "dummy"); // the output appears
     std::this_thread::sleep_for(250ms);
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
     if (std::chrono::steady_clock::now() - secondTry < 380ms) {
-        EXPECT_FALSE(player.isOpen()) << "tried again after one spell, not two";
+        EXPECT_FALSE(player.IsOpen()) << "tried again after one spell, not two";
     }
     std::this_thread::sleep_for(250ms);
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
-    EXPECT_TRUE(player.isOpen());
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
+    EXPECT_TRUE(player.IsOpen());
 }
 
 // An audio system the test drives by hand: its "audio thread" is the test calling `Fill`, and its start
@@ -340,43 +340,43 @@ TEST(WavePlayer, SoundsOnAnOpenOutputDoNotWakeThePlayersThread) {
     WavePlayer player(std::chrono::seconds(5), std::chrono::seconds(1), &FakeAudio::Api);
     const auto sound = Prepare(player, wave::Image(wave::Pattern(240, 100, 50)));
     const StopAtEnd stopAtEnd{player};
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
-    ASSERT_TRUE(player.isOpen());
-    EXPECT_EQ(player.wakes(), 1u) << "the first sound opens the output";
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
+    ASSERT_TRUE(player.IsOpen());
+    EXPECT_EQ(player.Wakes(), 1u) << "the first sound opens the output";
 
     for (int round = 0; round < 30; ++round) {
         FakeAudio::Fill(512); // the audio thread asks on, which shows the output is alive
-        player.play(sound.get());
-        EXPECT_TRUE(player.isPlaying());
+        player.Play(sound.get());
+        EXPECT_TRUE(player.IsPlaying());
         FakeAudio::Fill(512); // takes the sound up and plays it out: 240 frames
-        EXPECT_FALSE(player.isPlaying()) << "round " << round;
+        EXPECT_FALSE(player.IsPlaying()) << "round " << round;
     }
-    EXPECT_EQ(player.wakes(), 1u);
+    EXPECT_EQ(player.Wakes(), 1u);
     EXPECT_EQ(FakeAudio::opens, 1);
-    EXPECT_TRUE(player.isOpen());
+    EXPECT_TRUE(player.IsOpen());
 }
 
 // A driver that reports a lost output itself is not taken for lost when it pauses for over a second, as
 // PulseAudio just started on a busy machine does; one that never reports is, after a second.
 TEST(WavePlayer, ASilenceIsALostOutputOnlyWhereTheDriverCannotSaySo) {
     const std::string image = wave::Image(wave::Pattern(240, 100, 50));
-    const auto sound = WavePlayer::prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    const auto sound = WavePlayer::Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     for (const auto& [driver, reopened] : {std::pair{"pulseaudio", false}, std::pair{"fake", true}}) {
         SCOPED_TRACE(driver);
         const FakeAudio audio;
         FakeAudio::driverName = driver;
         WavePlayer player(std::chrono::seconds(30), std::chrono::seconds(1), &FakeAudio::Api);
         const StopAtEnd stopAtEnd{player};
-        player.keepOpen(true);
-        ASSERT_TRUE(player.settle());
+        player.KeepOpen(true);
+        ASSERT_TRUE(player.Settle());
         FakeAudio::Fill(512);
         std::this_thread::sleep_for(std::chrono::milliseconds(1600)); // past the second and a look
-        player.play(sound.get());
-        ASSERT_TRUE(player.settle());
+        player.Play(sound.get());
+        ASSERT_TRUE(player.Settle());
         EXPECT_EQ(FakeAudio::Opens(), reopened ? 2 : 1);
         FakeAudio::Fill(512);
-        EXPECT_FALSE(player.isPlaying()) << "the sound was played";
+        EXPECT_FALSE(player.IsPlaying()) << "the sound was played";
     }
 }
 
@@ -386,20 +386,20 @@ TEST(WavePlayer, AnOutputLostWhileASoundWaitsIsReplacedAndTheSoundPlayed) {
     const FakeAudio audio;
     FakeAudio::driverName = "pulseaudio";
     const std::string image = wave::Image(wave::Pattern(240, 100, 50));
-    const auto sound = WavePlayer::prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    const auto sound = WavePlayer::Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     WavePlayer player(std::chrono::seconds(30), std::chrono::seconds(1), &FakeAudio::Api);
     const StopAtEnd stopAtEnd{player};
-    player.play(sound.get());
-    ASSERT_TRUE(player.settle());
+    player.Play(sound.get());
+    ASSERT_TRUE(player.Settle());
     ASSERT_EQ(FakeAudio::Opens(), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // the audio thread has stopped asking
-    player.play(sound.get());
+    player.Play(sound.get());
     FakeAudio::lost = true;
     ASSERT_TRUE(QTest::qWaitFor([] { return FakeAudio::Opens() == 2; }, 5000)) << "not replaced";
     FakeAudio::lost = false;
-    EXPECT_TRUE(player.isPlaying()) << "the waiting sound was dropped";
+    EXPECT_TRUE(player.IsPlaying()) << "the waiting sound was dropped";
     FakeAudio::Fill(512);
-    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 // A sound withdrawn before the output opened opens nothing, and the audio system started for it is ended
@@ -408,25 +408,25 @@ TEST(WavePlayer, ASoundWithdrawnBeforeTheOutputOpenedOpensNothing) {
     const FakeAudio audio;
     const std::string image = wave::Image(wave::Pattern(240, 100, 50));
     const auto effect =
-        WavePlayer::prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+        WavePlayer::Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
     ASSERT_NE(effect, nullptr);
     std::jthread release; // joined after the player has ended
     {
         WavePlayer player(std::chrono::seconds(5), std::chrono::seconds(1), &FakeAudio::Api);
         FakeAudio::Hold(true); // a slow server
-        player.play(effect.get());
+        player.Play(effect.get());
         EXPECT_TRUE(FakeAudio::WaitForStart(1));
-        player.stop(); // withdrawn while the audio system starts
+        player.Stop(); // withdrawn while the audio system starts
         FakeAudio::Hold(false);
-        EXPECT_TRUE(player.settle());
-        EXPECT_FALSE(player.isOpen());
+        EXPECT_TRUE(player.Settle());
+        EXPECT_FALSE(player.IsOpen());
         EXPECT_EQ(FakeAudio::opens, 0);
         EXPECT_EQ(FakeAudio::ends, 1) << "started for nothing, so ended again";
-        EXPECT_TRUE(player.hasOutput()) << "a withdrawal is no failure of the output";
+        EXPECT_TRUE(player.HasOutput()) << "a withdrawal is no failure of the output";
 
         // The player ends while its audio system starts: the window closing on the title screen.
         FakeAudio::Hold(true);
-        player.play(effect.get());
+        player.Play(effect.get());
         release = std::jthread([] {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             FakeAudio::Hold(false);
@@ -441,32 +441,32 @@ TEST(WavePlayer, ASoundWithdrawnBeforeTheOutputOpenedOpensNothing) {
 // Kept open, the output opens without a sound and outlasts the quiet spell; let go, it closes after one.
 TEST(WavePlayer, AnOutputKeptOpenStaysOpenUntilLetGo) {
     WavePlayer player(std::chrono::milliseconds(300));
-    player.keepOpen(true);
-    ASSERT_TRUE(player.settle());
-    EXPECT_TRUE(player.isOpen()) << "opened ahead of the first sound";
+    player.KeepOpen(true);
+    ASSERT_TRUE(player.Settle());
+    EXPECT_TRUE(player.IsOpen()) << "opened ahead of the first sound";
     const auto sound = Prepare(player, wave::Image(wave::Pattern(480, 100, 50)));
     const StopAtEnd stopAtEnd{player};
-    player.play(sound.get());
+    player.Play(sound.get());
     EXPECT_TRUE(WaitUntilSilent(player));
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_TRUE(player.isOpen()) << "closed while kept open";
+    EXPECT_TRUE(player.IsOpen()) << "closed while kept open";
 
-    player.keepOpen(false);
+    player.KeepOpen(false);
     QElapsedTimer waited;
     waited.start();
-    while (player.isOpen() && waited.elapsed() < 5000) {
+    while (player.IsOpen() && waited.elapsed() < 5000) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_FALSE(player.isOpen()) << "the last sound's quiet spell is long over";
+    EXPECT_FALSE(player.IsOpen()) << "the last sound's quiet spell is long over";
 }
 
 TEST_F(NoAudioDevice, KeepingOpenWithoutAnOutputIsHarmless) {
     WavePlayer player;
-    player.keepOpen(true);
-    ASSERT_TRUE(player.settle());
-    EXPECT_FALSE(player.hasOutput());
-    EXPECT_FALSE(player.isOpen());
-    player.keepOpen(false);
+    player.KeepOpen(true);
+    ASSERT_TRUE(player.Settle());
+    EXPECT_FALSE(player.HasOutput());
+    EXPECT_FALSE(player.IsOpen());
+    player.KeepOpen(false);
 }
 
 // The limit is on the samples made ready, not on the file: 8-bit samples at 8 kHz grow twelvefold.
@@ -482,7 +482,7 @@ TEST(WavePlayer, ASoundWhoseReadySamplesWouldPassTheLimitIsUnplayable) {
         const auto sound = Prepare(player, image);
         EXPECT_EQ(sound != nullptr, playable);
         if (sound != nullptr) {
-            EXPECT_LE(sound->byteCount(), WavePlayer::LargestSound);
+            EXPECT_LE(sound->ByteCount(), WavePlayer::LargestSound);
         }
     }
 }
@@ -493,31 +493,31 @@ TEST(WavePlayer, ASoundWhoseReadySamplesWouldPassTheLimitIsUnplayable) {
 // own thread does that, with no event loop of the program's.
 TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
     WavePlayer player(std::chrono::milliseconds(300));
-    EXPECT_FALSE(player.isOpen()) << "nothing plays at start, so nothing is open";
+    EXPECT_FALSE(player.IsOpen()) << "nothing plays at start, so nothing is open";
     const auto sound = Prepare(
         player, wave::Image(std::vector<std::int16_t>(480, 1000), {wave::Encoding::Signed16, 1, 48000}));
     const StopAtEnd stopAtEnd{player};
     ASSERT_NE(sound, nullptr);
 
     for (int round = 0; round < 2; ++round) {
-        player.play(sound.get());
-        EXPECT_TRUE(player.isPlaying());
-        ASSERT_TRUE(player.settle());
-        EXPECT_TRUE(player.isOpen());
-        EXPECT_TRUE(player.hasOutput());
+        player.Play(sound.get());
+        EXPECT_TRUE(player.IsPlaying());
+        ASSERT_TRUE(player.Settle());
+        EXPECT_TRUE(player.IsOpen());
+        EXPECT_TRUE(player.HasOutput());
         // Sounds closer together than the quiet spell keep it open, though none of them woke the player.
         // (Not a divisor of the spell: a hit at the spell's end would open again what had just closed.)
         for (int hit = 0; hit < 10; ++hit) {
             std::this_thread::sleep_for(std::chrono::milliseconds(110));
-            EXPECT_TRUE(player.isOpen()) << "round " << round << ", hit " << hit;
-            player.play(sound.get());
+            EXPECT_TRUE(player.IsOpen()) << "round " << round << ", hit " << hit;
+            player.Play(sound.get());
         }
         QElapsedTimer waited;
         waited.start();
-        while (player.isOpen() && waited.elapsed() < 5000) {
+        while (player.IsOpen() && waited.elapsed() < 5000) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        EXPECT_FALSE(player.isOpen()) << "round " << round;
+        EXPECT_FALSE(player.IsOpen()) << "round " << round;
         EXPECT_GE(waited.elapsed(), 250) << "closed before the quiet spell was over";
     }
     // Closed, the player's thread sleeps until a sound comes.
@@ -525,8 +525,8 @@ TEST(WavePlayer, ClosesTheOutputAfterAQuietSpellAndOpensItForTheNextSound) {
     ASSERT_GE(before, 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     EXPECT_EQ(PlayerThreadSleeps(), before);
-    player.stop(); // stopping a closed output is harmless
-    EXPECT_FALSE(player.isPlaying());
+    player.Stop(); // stopping a closed output is harmless
+    EXPECT_FALSE(player.IsPlaying());
 }
 
 // A sound handed over just as the quiet spell ends either keeps the output open or wakes the player's
@@ -538,10 +538,10 @@ TEST(WavePlayer, ASoundAtTheEndOfTheQuietSpellIsStillPlayed) {
     const StopAtEnd stopAtEnd{player};
     for (int offset = -6000; offset <= 6000; offset += 500) {
         const auto started = std::chrono::steady_clock::now();
-        player.play(sound.get());
+        player.Play(sound.get());
         ASSERT_TRUE(WaitUntilSilent(player)) << "a sound " << offset << " µs from the spell's end was lost";
         std::this_thread::sleep_until(started + quietSpell + std::chrono::microseconds(offset));
-        player.play(sound.get());
+        player.Play(sound.get());
         ASSERT_TRUE(WaitUntilSilent(player)) << "a sound " << offset << " µs from the spell's end was lost";
     }
 }
