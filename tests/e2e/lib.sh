@@ -118,6 +118,14 @@ stop_weston() {
     for pid in $children; do
         kill "$pid" 2>/dev/null || true
     done
+    # Gone before their runtime folder is removed.
+    for pid in $children; do
+        for _ in $(seq 60); do
+            process_gone "$pid" && break
+            sleep 0.05
+        done
+        kill -KILL "$pid" 2>/dev/null || true
+    done
 }
 
 # Copies the game folder into a scratch folder: the game writes settings.ini beside itself.
