@@ -42,6 +42,8 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
     client->onMouseDown = [this](MouseButton button) { FormMouseDown(button); };
     client->onContextMenu = [this](const QPoint& at) { PopupMenu->popup(at); };
     setCentralWidget(client);
+    // What a screen reader calls the playfield; its description is the status line.
+    client->setAccessibleName(tr("Playfield"));
     createMenus();
     // The window takes exactly the size of the menu bar and the client area, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

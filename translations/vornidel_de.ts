@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>&amp;Über</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Spielfeld</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Tablero</translation>
+    </message>
 </context>
 </TS>

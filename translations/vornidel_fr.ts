@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Plateau de jeu</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Campo di gioco</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>バージョン情報(&amp;A)</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>プレイフィールド</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>&amp;O programie</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Plansza</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Tabuleiro</translation>
+    </message>
 </context>
 </TS>

@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>&amp;О программе</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Игровое поле</translation>
+    </message>
 </context>
 </TS>

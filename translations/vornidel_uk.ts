@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>П&amp;ро програму</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Ігрове поле</translation>
+    </message>
 </context>
 </TS>

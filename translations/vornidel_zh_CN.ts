@@ -142,5 +142,9 @@
         <source>&amp;About</source>
         <translation>关于(&amp;A)</translation>
     </message>
+    <message>
+        <source>Playfield</source>
+        <translation>游戏区域</translation>
+    </message>
 </context>
 </TS>
