@@ -175,6 +175,20 @@ TEST(HelpLanguage, APageInTheLanguageIsChosenWhenItExists) {
     }
 }
 
+TEST(HelpLanguage, EveryLanguageHasItsPageBesideTheGame) {
+    for (const std::string& language : languages()) {
+        const QString page = QStringLiteral(VORNIDEL_HELP_BUILT "/") + QString::fromStdString(language) +
+                             QStringLiteral("/index.html");
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        // Named for the browser's own choice of fonts and words, and styled like the English page.
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"") + QString::fromStdString(language).replace('_', '-')))
+            << language;
+        EXPECT_TRUE(text.contains(QStringLiteral("href=\"../style.css\""))) << language;
+    }
+}
+
 // The game, its menus and its dialogs in one language, with its translators installed as at start.
 class Translated : public GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:
