@@ -7,7 +7,7 @@ start_display
 start_accessibility_bus
 make_game_folder
 # Fast steps: a run straight down meets its column's target, then its own eaten cells, within seconds.
-printf '[system]\nspeed=60\nsound=0\n' >"$GAME_DIR/settings.ini"
+printf '[system]\nspeed=100\nsound=0\n' >"$GAME_DIR/settings.ini"
 GAME_ENV=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
 start_game
 win=$(wait_window Vornidel)

@@ -57,9 +57,10 @@ def watch(seconds, keys):
         sys.exit("no named playfield")
     heard = []
 
+    # Qt's event says which object changed; its text is read at once, as a screen reader reads it.
     def changed(event):
         if event.source == field:
-            heard.append(event.any_data)
+            heard.append(event.any_data if isinstance(event.any_data, str) else field.description)
 
     pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-description")
     GLib.timeout_add(300, lambda: subprocess.run(["xdotool", "key", *keys]) and False)

@@ -11,7 +11,7 @@ printf '[system]\nsound=0\n' >"$GAME_DIR/settings.ini"
 
 # Starts the game under a locale, checks what the tree shows, and ends it.
 check_language() {
-    local locale=$1 ts=$2 win tree dialog expected
+    local locale=$1 ts=$2 win tree expected
     GAME_ENV=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE= LC_ALL= LC_MESSAGES= "LANG=$locale")
     start_game
     win=$(wait_window Vornidel)
@@ -33,8 +33,13 @@ check_language() {
     else
         expected=Option
     fi
-    dialog=$(wait_window "$expected")
-    tree=$(atspi tree)
+    # Found by its caption on the accessibility bus: xdotool's name search does not take every script.
+    for _ in $(seq 100); do
+        tree=$(atspi tree)
+        grep -qxF "dialog|$expected|" <<<"$tree" && break
+        sleep 0.1
+    done
+    grep -qxF "dialog|$expected|" <<<"$tree" || fail "$locale: no options dialog named '$expected': $tree"
     for item in "&Play sound." "&Draw characters." "&Reserve high-score." "Reserve &window position." "Cancel"; do
         if [ -n "$ts" ]; then
             expected=$(atspi shown "$ts" TOptionDialog "$item")
@@ -43,8 +48,6 @@ check_language() {
         fi
         cut -d"|" -f2 <<<"$tree" | grep -qxF "$expected" || fail "$locale: no '$expected' in the options dialog: $tree"
     done
-    focus "$dialog"
-    xdotool key Escape
     kill "$GAME_PID"
     wait "$GAME_PID" || true
     echo "$locale ok"
