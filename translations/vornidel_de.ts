@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <translation>Abbruch</translation>
     </message>
     <message>
         <source>Default</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Tempo : </translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>(ms.)</source>

@@ -39,7 +39,7 @@
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fin del juego.   Puntos : %1   Récord : %2</translation>
+        <translation>Fin del juego.  Puntos : %1  Récord : %2</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Guardar &amp;posición de ventana.</translation>
+        <translation>Guardar &amp;posición.</translation>
     </message>
 </context>
 <context>

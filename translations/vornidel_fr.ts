@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Par défaut</translation>
+        <translation>Défaut</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Garder la &amp;place de la fenêtre.</translation>
+        <translation>Garder la &amp;position.</translation>
     </message>
 </context>
 <context>

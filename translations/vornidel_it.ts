@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Predefiniti</translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Mantieni &amp;posizione finestra.</translation>
+        <translation>Mantieni la &amp;posizione.</translation>
     </message>
 </context>
 <context>

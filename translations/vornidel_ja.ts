@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>速度(&amp;S) : </translation>
+        <translation>速度(&amp;S):</translation>
     </message>
     <message>
         <source>(ms.)</source>

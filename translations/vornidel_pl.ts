@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Domyślne</translation>
+        <translation>Przywróć</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Tempo : </translation>
+        <translation>&amp;Tempo:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
-        <translation>Zapamiętaj re&amp;kord.</translation>
+        <translation>Pamiętaj re&amp;kord.</translation>
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Zapamiętaj &amp;pozycję okna.</translation>
+        <translation>Pamiętaj &amp;pozycję okna.</translation>
     </message>
 </context>
 <context>

@@ -39,7 +39,7 @@
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fim de jogo.   Pontos : %1   Recorde : %2</translation>
+        <translation>Fim de jogo.  Pontos : %1  Recorde : %2</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Guardar &amp;posição da janela.</translation>
+        <translation>Guardar local da &amp;janela.</translation>
     </message>
 </context>
 <context>

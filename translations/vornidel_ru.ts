@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Сбросить</translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Хранить &amp;положение окна.</translation>
+        <translation>Хранить место &amp;окна.</translation>
     </message>
 </context>
 <context>

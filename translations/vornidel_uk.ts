@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation>Відміна</translation>
     </message>
     <message>
         <source>Default</source>
@@ -89,11 +89,11 @@
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
-        <translation>Зберігати &amp;рекорд.</translation>
+        <translation>Пам’ятати &amp;рекорд.</translation>
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Зберігати &amp;положення вікна.</translation>
+        <translation>&amp;Пам’ятати місце вікна.</translation>
     </message>
 </context>
 <context>
