@@ -44,8 +44,8 @@ void TSys::MainMenu_GameClick(QObject* sender) {
 void TSys::MainMenu_HelpClick(QObject* sender) {
     if (sender == MainMenu_Help_Help) {
         leaveRun(*this);
-        const QString question = tr("Opening HTML help file.") + AppInfo.lineBreak +
-                                 AppInfo.lineBreak + tr("Sure?");
+        const QString question =
+            tr("Opening HTML help file.") + AppInfo.lineBreak + AppInfo.lineBreak + tr("Sure?");
         QCoreApplication::processEvents();
         if (MessageBox(this, question, tr("Help"), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
             return;
@@ -54,8 +54,8 @@ void TSys::MainMenu_HelpClick(QObject* sender) {
         // The opener reports later, from the event loop: a run started meanwhile makes way for the box.
         OpenDocument(HelpPath, this, [this] {
             leaveRun(*this);
-            const QString error = tr("Failed to open file.") + AppInfo.lineBreak +
-                                  AppInfo.lineBreak + QLatin1Char('`') + HelpPath + QLatin1Char('`');
+            const QString error = tr("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
+                                  QLatin1Char('`') + HelpPath + QLatin1Char('`');
             QCoreApplication::processEvents();
             MessageBox(this, error, tr("Error"), MB_ICONWARNING);
         });

@@ -21,7 +21,8 @@ void InitProgramPaths(const QString& folder) {
 
 void UseHelpLanguage(const QString& language) {
     HelpPath = ProgramFolder + QStringLiteral("help/index.html");
-    const QString translated = ProgramFolder + QStringLiteral("help/") + language + QStringLiteral("/index.html");
+    const QString translated =
+        ProgramFolder + QStringLiteral("help/") + language + QStringLiteral("/index.html");
     if (!language.isEmpty() && QFile::exists(translated)) {
         HelpPath = translated;
     }

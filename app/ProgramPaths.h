@@ -10,7 +10,7 @@ extern QString ProgramFolder;
 extern QString SettingsPath; // the settings file written: beside the executable or the player's own
 extern SettingsLocation SettingsFiles;
 extern QString HelpPath;
-extern QString SoundFolder; // the effects' folder beside the executable, with a trailing "/"
+extern QString SoundFolder;        // the effects' folder beside the executable, with a trailing "/"
 extern QString TranslationsFolder; // the game's translations beside the executable, with a trailing "/"
 
 // Fixes ProgramFolder, SettingsFiles, SettingsPath, HelpPath, SoundFolder and TranslationsFolder from a

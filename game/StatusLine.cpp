@@ -12,7 +12,8 @@ std::string EnglishStatus(const StatusLine& line) {
     case StatusKind::Score:
         return "Score : " + std::to_string(line.score);
     case StatusKind::GameOver:
-        return "Gameover.    Score : " + std::to_string(line.score) + "    High : " + std::to_string(line.high);
+        return "Gameover.    Score : " + std::to_string(line.score) +
+               "    High : " + std::to_string(line.high);
     }
     return {};
 }

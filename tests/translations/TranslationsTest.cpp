@@ -88,7 +88,10 @@ std::set<QString> placeholders(const QString& text) {
 }
 
 std::vector<StatusLine> longestStatusLines() {
-    return {{StatusKind::Hello}, {StatusKind::Ready}, {StatusKind::Started}, {StatusKind::Score, 999},
+    return {{StatusKind::Hello},
+            {StatusKind::Ready},
+            {StatusKind::Started},
+            {StatusKind::Score, 999},
             {StatusKind::GameOver, 999, 999}};
 }
 
@@ -98,7 +101,8 @@ TEST(EnglishTexts, TheStatusLineReadsAsTheRulesWordItWithoutATranslation) {
     for (const StatusLine& line : longestStatusLines()) {
         EXPECT_EQ(StatusText(line).toStdString(), EnglishStatus(line));
     }
-    EXPECT_EQ(StatusText({StatusKind::GameOver, 7, 12}), QStringLiteral("Gameover.    Score : 7    High : 12"));
+    EXPECT_EQ(StatusText({StatusKind::GameOver, 7, 12}),
+              QStringLiteral("Gameover.    Score : 7    High : 12"));
     EXPECT_EQ(StatusText({StatusKind::Score, 0}), QStringLiteral("Score : 0"));
 }
 
@@ -125,13 +129,13 @@ TEST(ChooseLanguage, TakesTheFirstServedLanguageAndEnglishOtherwise) {
         {{"de-AT"}, "de"},
         {{"fr-CA", "en-US"}, "fr"},
         {{"pt-BR"}, "pt_BR"},
-        {{"pt-PT", "pt"}, "pt_BR"},  // the same script: Brazil's words serve Portugal
+        {{"pt-PT", "pt"}, "pt_BR"}, // the same script: Brazil's words serve Portugal
         {{"zh-CN"}, "zh_CN"},
         {{"zh-Hans-CN"}, "zh_CN"},
-        {{"zh-TW"}, ""},             // Traditional Chinese is not served by the Simplified translation
+        {{"zh-TW"}, ""}, // Traditional Chinese is not served by the Simplified translation
         {{"ja-JP"}, "ja"},
-        {{"nl-NL", "de-DE"}, "de"},  // the first the game speaks
-        {{"en-US", "de-DE"}, ""},    // English wanted first: the game's own
+        {{"nl-NL", "de-DE"}, "de"}, // the first the game speaks
+        {{"en-US", "de-DE"}, ""},   // English wanted first: the game's own
         {{"en-GB"}, ""},
         {{"C"}, ""},
         {{"tlh"}, ""},
@@ -183,7 +187,8 @@ TEST(HelpLanguage, EveryLanguageHasItsPageBesideTheGame) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
         const QString text = QString::fromUtf8(file.readAll());
         // Named for the browser's own choice of fonts and words, and styled like the English page.
-        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"") + QString::fromStdString(language).replace('_', '-')))
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"") +
+                                  QString::fromStdString(language).replace('_', '-')))
             << language;
         EXPECT_TRUE(text.contains(QStringLiteral("href=\"../style.css\""))) << language;
     }
@@ -196,7 +201,8 @@ protected:
         language = QString::fromStdString(GetParam());
         ASSERT_TRUE(game.load(QStringLiteral("vornidel_") + language, BuiltFolder)) << GetParam();
         QCoreApplication::installTranslator(&game);
-        if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (qt.load(QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&qt);
         }
         GameFixture::SetUp();
@@ -214,7 +220,8 @@ protected:
 };
 
 TEST_P(Translated, EveryTextHasAFinishedTranslationWithItsNumbersAndKey) {
-    const std::vector<Message> messages = readTs(SourceFolder + QStringLiteral("/vornidel_") + language + ".ts");
+    const std::vector<Message> messages =
+        readTs(SourceFolder + QStringLiteral("/vornidel_") + language + ".ts");
     ASSERT_FALSE(messages.empty());
     for (const Message& m : messages) {
         const std::string where = m.context.toStdString() + " \"" + m.source.toStdString() + "\"";
@@ -284,8 +291,8 @@ TEST_P(Translated, AccessKeysDoNotCollideWithinAMenuOrADialog) {
                 continue;
             }
             const auto [at, fresh] = taken.emplace(key, text);
-            EXPECT_TRUE(fresh) << where << ": \"" << text.toStdString() << "\" and \"" << at->second.toStdString()
-                               << "\" share " << key.toString().toStdString();
+            EXPECT_TRUE(fresh) << where << ": \"" << text.toStdString() << "\" and \""
+                               << at->second.toStdString() << "\" share " << key.toString().toStdString();
         }
         EXPECT_FALSE(taken.empty()) << where;
     }
@@ -302,10 +309,12 @@ TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) 
             ExpectEveryTextFits(*dialog, where.c_str());
             EXPECT_EQ(MissingGlyphs(dialog->windowTitle(), dialog->font()), 0) << where;
             for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-                EXPECT_EQ(MissingGlyphs(label->text(), label->font()), 0) << where << label->text().toStdString();
+                EXPECT_EQ(MissingGlyphs(label->text(), label->font()), 0)
+                    << where << label->text().toStdString();
             }
             for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-                EXPECT_EQ(MissingGlyphs(button->text(), button->font()), 0) << where << button->text().toStdString();
+                EXPECT_EQ(MissingGlyphs(button->text(), button->font()), 0)
+                    << where << button->text().toStdString();
             }
         }
         EXPECT_NE(options.windowTitle(), QStringLiteral("Option")) << where;
