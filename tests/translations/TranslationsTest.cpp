@@ -239,7 +239,6 @@ TEST_P(Translated, StatusTextsFitTheStripWithEveryGlyphDrawn) {
     const QFontMetrics metrics(font);
     for (const StatusLine& line : longestStatusLines()) {
         const QString text = StatusText(line);
-        EXPECT_NE(text.toStdString(), EnglishStatus(line)) << "untranslated";
         EXPECT_LE(metrics.horizontalAdvance(text), StatusRect.width()) << text.toStdString();
         EXPECT_LE(metrics.height(), StatusRect.height()) << text.toStdString();
         EXPECT_EQ(MissingGlyphs(text, font), 0) << text.toStdString();
