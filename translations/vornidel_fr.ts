@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Vitesse : </translation>
+        <translation>&amp;Vitesse :</translation>
     </message>
     <message>
         <source>(ms.)</source>

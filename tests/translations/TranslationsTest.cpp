@@ -70,7 +70,7 @@ std::vector<Message> readTs(const QString& path) {
         } else if (xml.name() == u"source") {
             messages.back().source = xml.readElementText();
         } else if (xml.name() == u"translation") {
-            const QString type = xml.attributes().value(u"type").toString();
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
             messages.back().finished = type.isEmpty();
             messages.back().translation = xml.readElementText();
         }
@@ -335,4 +335,4 @@ TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Translated, ::testing::ValuesIn(languages()),
-                         [](const auto& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
