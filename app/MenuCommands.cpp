@@ -44,10 +44,10 @@ void TSys::MainMenu_GameClick(QObject* sender) {
 void TSys::MainMenu_HelpClick(QObject* sender) {
     if (sender == MainMenu_Help_Help) {
         leaveRun(*this);
-        const QString question = QStringLiteral("Opening HTML help file.") + AppInfo.lineBreak +
-                                 AppInfo.lineBreak + QStringLiteral("Sure?");
+        const QString question =
+            tr("Opening HTML help file.") + AppInfo.lineBreak + AppInfo.lineBreak + tr("Sure?");
         QCoreApplication::processEvents();
-        if (MessageBox(this, question, QStringLiteral("Help"), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
+        if (MessageBox(this, question, tr("Help"), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
             return;
         }
         QCoreApplication::processEvents();
@@ -81,10 +81,10 @@ void TSys::HelpFailed() {
         helpFailureHeld = true;
         return;
     }
-    const QString error = QStringLiteral("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
+    const QString error = tr("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
                           QLatin1Char('`') + HelpPath + QLatin1Char('`');
     QCoreApplication::processEvents();
-    MessageBox(this, error, QStringLiteral("Error"), MB_ICONWARNING);
+    MessageBox(this, error, tr("Error"), MB_ICONWARNING);
 }
 
 void TSys::PopupMenuClick(QObject* sender) {

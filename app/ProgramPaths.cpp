@@ -8,6 +8,7 @@ QString SettingsPath;
 SettingsLocation SettingsFiles;
 QString HelpPath;
 QString SoundFolder;
+QString TranslationsFolder;
 
 void InitProgramPaths(const QString& folder) {
     ProgramFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -15,4 +16,14 @@ void InitProgramPaths(const QString& folder) {
     SettingsPath = QFile::decodeName(SettingsFiles.path.c_str());
     HelpPath = ProgramFolder + QStringLiteral("help/index.html");
     SoundFolder = ProgramFolder + QStringLiteral("sound/");
+    TranslationsFolder = ProgramFolder + QStringLiteral("translations/");
+}
+
+void UseHelpLanguage(const QString& language) {
+    HelpPath = ProgramFolder + QStringLiteral("help/index.html");
+    const QString translated =
+        ProgramFolder + QStringLiteral("help/") + language + QStringLiteral("/index.html");
+    if (!language.isEmpty() && QFile::exists(translated)) {
+        HelpPath = translated;
+    }
 }

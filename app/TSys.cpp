@@ -14,6 +14,7 @@
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
 #include "display/Renderer.h"
+#include "display/StatusText.h"
 #include "game/Random.h"
 #include "gamepad/Gamepads.h"
 #include "platform/DisplaySession.h"
@@ -42,6 +43,8 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
     client->onMouseDown = [this](MouseButton button) { FormMouseDown(button); };
     client->onContextMenu = [this](const QPoint& at) { PopupMenu->popup(at); };
     setCentralWidget(client);
+    // What a screen reader calls the playfield; its description is the status line.
+    client->setAccessibleName(tr("Playfield"));
     createMenus();
     // The window takes exactly the size of the menu bar and the client area, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -52,25 +55,25 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
 TSys::~TSys() = default;
 
 void TSys::createMenus() {
-    MainMenu_Game = menuBar()->addMenu(QStringLiteral("&Game"));
-    MainMenu_Game_Start = MainMenu_Game->addAction(QStringLiteral("&Start"));
+    MainMenu_Game = menuBar()->addMenu(tr("&Game"));
+    MainMenu_Game_Start = MainMenu_Game->addAction(tr("&Start"));
     MainMenu_Game_Start->setShortcut(QKeySequence(Qt::Key_F2));
     N1 = MainMenu_Game->addSeparator();
-    MainMenu_Game_Option = MainMenu_Game->addAction(QStringLiteral("&Option"));
+    MainMenu_Game_Option = MainMenu_Game->addAction(tr("&Option"));
     MainMenu_Game_Option->setShortcut(QKeySequence(Qt::Key_F4));
     N2 = MainMenu_Game->addSeparator();
-    MainMenu_Game_Exit = MainMenu_Game->addAction(QStringLiteral("E&xit"));
+    MainMenu_Game_Exit = MainMenu_Game->addAction(tr("E&xit"));
 
-    MainMenu_Help = menuBar()->addMenu(QStringLiteral("&Help"));
-    MainMenu_Help_Help = MainMenu_Help->addAction(QStringLiteral("&Help"));
+    MainMenu_Help = menuBar()->addMenu(tr("&Help"));
+    MainMenu_Help_Help = MainMenu_Help->addAction(tr("&Help"));
     MainMenu_Help_Help->setShortcut(QKeySequence(Qt::Key_F1));
     N3 = MainMenu_Help->addSeparator();
-    MainMenu_Help_About = MainMenu_Help->addAction(QStringLiteral("&About"));
+    MainMenu_Help_About = MainMenu_Help->addAction(tr("&About"));
 
     PopupMenu = new QMenu(this);
-    PopupMenu_Start = PopupMenu->addAction(QStringLiteral("&Start"));
+    PopupMenu_Start = PopupMenu->addAction(tr("&Start"));
     N4 = PopupMenu->addSeparator();
-    PopupMenu_Option = PopupMenu->addAction(QStringLiteral("&Option"));
+    PopupMenu_Option = PopupMenu->addAction(tr("&Option"));
 
     for (QAction* item : {MainMenu_Game_Start, MainMenu_Game_Option, MainMenu_Game_Exit}) {
         connect(item, &QAction::triggered, this, [this, item] { MainMenu_GameClick(item); });
@@ -179,8 +182,11 @@ void TSys::FlushDirtyCells() {
     renderer->FlushDirtyCells();
 }
 
-void TSys::ShowStatus(std::string_view text) {
-    renderer->ShowStatus(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+void TSys::ShowStatus(const StatusLine& line) {
+    const QString text = StatusText(line);
+    renderer->ShowStatus(text);
+    // A screen reader reads the strip from the playfield's description and hears each change of it.
+    client->setAccessibleDescription(text);
 }
 
 void TSys::PlayEffect(SoundEffect effect) {

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "game/AppGame.h"
 #include "game/GameFrontEnd.h"
@@ -62,7 +61,7 @@ public:
     void FillWindow() override;
     void RedrawBoard() override;
     void FlushDirtyCells() override;
-    void ShowStatus(std::string_view text) override;
+    void ShowStatus(const StatusLine& line) override;
     void PlayEffect(SoundEffect effect) override;
     void SwitchTimer(bool on) override;
 

@@ -6,6 +6,7 @@
 #include "app/ProgramPaths.h"
 #include "app/StartUp.h"
 #include "app/TSys.h"
+#include "app/Translations.h"
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionDialog.h"
 #include "display/AppIcon.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     ForgetSessionPlatform();
     Application::setDesktopFileName(QStringLiteral("io.github.vornidel.Vornidel"));
     Application::setWindowIcon(ApplicationIcon());
+    UseHelpLanguage(InstallTranslations(TranslationsFolder));
     try {
         Sys = new TSys;
         Sys->effectsReadAhead = start.Effects();

@@ -79,6 +79,10 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/sound/ DESTINATION ${VORNIDEL_GAME_DIR}/so
         PATTERN CMakeFiles EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/help/ DESTINATION ${VORNIDEL_GAME_DIR}/help PATTERN CMakeFiles EXCLUDE
         PATTERN "*.cmake" EXCLUDE)
+# The translations, beside the executable where the game looks for them (the help pages in each
+# language come with help/ above).
+install(DIRECTORY ${CMAKE_BINARY_DIR}/translations/ DESTINATION ${VORNIDEL_GAME_DIR}/translations
+        FILES_MATCHING PATTERN "*.qm")
 install(FILES ${CMAKE_BINARY_DIR}/launcher/vornidel DESTINATION ${VORNIDEL_LAUNCHER_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/desktop/${VORNIDEL_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${VORNIDEL_APP_ID}.metainfo.xml DESTINATION share/metainfo)

@@ -36,25 +36,25 @@ int accessKey(const QString& caption) {
 } // namespace
 
 TOptionDialog::TOptionDialog(QWidget* owner, double screenScale)
-    : DialogBase(owner, QStringLiteral("Option"), DesignedClientSize, DesignedFontHeight, screenScale) {}
+    : DialogBase(owner, tr("Option"), DesignedClientSize, DesignedFontHeight, screenScale) {}
 
 void TOptionDialog::MakeControls() {
     const auto place = [this](QWidget* control, int left, int top, int width, int height) {
         Place(control, QRect(left, top, width, height));
     };
 
-    Ok_Button.Made(new QPushButton(QStringLiteral("OK"), this));
+    Ok_Button.Made(new QPushButton(tr("OK"), this));
     place(Ok_Button, 320, 18, 97, 31);
     Ok_Button->setDefault(true);
-    Cancel_Button.Made(new QPushButton(QStringLiteral("Cancel"), this));
+    Cancel_Button.Made(new QPushButton(tr("Cancel"), this));
     place(Cancel_Button, 320, 56, 97, 33);
-    Default_Button.Made(new QPushButton(QStringLiteral("Default"), this));
+    Default_Button.Made(new QPushButton(tr("Default"), this));
     place(Default_Button, 320, 104, 97, 33);
 
-    Speed_Label1.Made(new QLabel(QStringLiteral("&Speed : "), this));
+    Speed_Label1.Made(new QLabel(tr("&Speed : "), this));
     place(Speed_Label1, 26, 16, 87, 33);
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Speed_Label2.Made(new QLabel(QStringLiteral("(ms.)"), this));
+    Speed_Label2.Made(new QLabel(tr("(ms.)"), this));
     place(Speed_Label2, 210, 16, 95, 33);
     Speed_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2->setTextFormat(Qt::PlainText);
@@ -62,13 +62,13 @@ void TOptionDialog::MakeControls() {
     place(Speed_Edit, 120, 16, 81, 28);
     Speed_Label1->setBuddy(Speed_Edit);
 
-    Sound_ChkBox.Made(new QCheckBox(QStringLiteral("&Play sound."), this));
+    Sound_ChkBox.Made(new QCheckBox(tr("&Play sound."), this));
     place(Sound_ChkBox, 24, 56, 281, 33);
-    Characters_ChkBox.Made(new QCheckBox(QStringLiteral("&Draw characters."), this));
+    Characters_ChkBox.Made(new QCheckBox(tr("&Draw characters."), this));
     place(Characters_ChkBox, 24, 96, 281, 33);
-    Highscore_ChkBox.Made(new QCheckBox(QStringLiteral("&Reserve high-score."), this));
+    Highscore_ChkBox.Made(new QCheckBox(tr("&Reserve high-score."), this));
     place(Highscore_ChkBox, 24, 136, 281, 33);
-    WindowPosition_ChkBox.Made(new QCheckBox(QStringLiteral("Reserve &window position."), this));
+    WindowPosition_ChkBox.Made(new QCheckBox(tr("Reserve &window position."), this));
     place(WindowPosition_ChkBox, 24, 176, 281, 33);
 
     setTabOrder(Ok_Button, Cancel_Button);

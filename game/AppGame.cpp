@@ -72,7 +72,7 @@ void AppGame::OnTitle(bool entering) {
         }
     }
     frontEnd.RedrawBoard();
-    frontEnd.ShowStatus("H e l l o !");
+    frontEnd.ShowStatus({StatusKind::Hello});
 }
 
 void AppGame::OnReady(bool entering) {
@@ -88,7 +88,7 @@ void AppGame::OnReady(bool entering) {
     board.SetCell(player.x, player.y, ckAvatar);
     board.PlaceTargets(player.x, player.y);
     frontEnd.RedrawBoard();
-    frontEnd.ShowStatus("Ready.");
+    frontEnd.ShowStatus({StatusKind::Ready});
 }
 
 void AppGame::OnPlaying(bool entering) {
@@ -98,7 +98,7 @@ void AppGame::OnPlaying(bool entering) {
     }
     board.SetCell(player.x, player.y, ckTrail);
     frontEnd.FlushDirtyCells();
-    frontEnd.ShowStatus("Started.");
+    frontEnd.ShowStatus({StatusKind::Started});
     // A hand-edited speed of 0 or below leaves the run standing still: a timer at 0 would spin.
     if (options.speed > 0) {
         frontEnd.SwitchTimer(true);
@@ -114,8 +114,7 @@ void AppGame::OnGameOver(bool entering) {
     }
     board.SetCell(player.x, player.y, ckAvatar);
     frontEnd.FlushDirtyCells();
-    frontEnd.ShowStatus("Gameover.    Score : " + std::to_string(player.score) +
-                        "    High : " + std::to_string(player.highScore));
+    frontEnd.ShowStatus({StatusKind::GameOver, player.score, player.highScore});
     frontEnd.PlayEffect(seGameOver);
 }
 
@@ -223,5 +222,5 @@ void AppGame::TimerTimer() {
     }
     frontEnd.FlushDirtyCells();
     ++player.score;
-    frontEnd.ShowStatus("Score : " + std::to_string(player.score));
+    frontEnd.ShowStatus({StatusKind::Score, player.score});
 }

@@ -4,9 +4,8 @@
 // buffer, its sound player and its timer, and tests implement it with a recorder.
 #pragma once
 
-#include <string_view>
-
 #include "game/GameTypes.h"
+#include "game/StatusLine.h"
 
 class GameFrontEnd {
 public:
@@ -18,8 +17,8 @@ public:
     virtual void RedrawBoard() = 0;
     // Draws each dirty cell of the board and shows it at once, then empties the dirty list.
     virtual void FlushDirtyCells() = 0;
-    // Replaces the status strip's text, centred, and shows the strip at once.
-    virtual void ShowStatus(std::string_view text) = 0;
+    // Replaces the status strip's text, centred, in the player's language, and shows the strip at once.
+    virtual void ShowStatus(const StatusLine& line) = 0;
     // Starts an effect and returns at once; the newest effect cuts off the one playing.
     virtual void PlayEffect(SoundEffect effect) = 0;
     // Switches the step timer on (one tick per speed interval, the first one interval from now) or off.

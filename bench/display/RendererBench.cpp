@@ -29,7 +29,7 @@ void FlushThreeCellsAndShowStatus(benchmark::State& state) {
         f.form.game->board.SetCell(7, 9, ckSpent);
         f.form.game->board.SetCell(12, 3, ckTrail);
         f.form.FlushDirtyCells();
-        f.form.ShowStatus("Score : " + std::to_string(++score));
+        f.form.ShowStatus({StatusKind::Score, ++score});
     }
 }
 // At scale 2 every design pixel is a 2 x 2 block: a screen at 200 %.

@@ -99,7 +99,8 @@ TEST(AboutDialog, IsLaidOutAsDesignedAt120PixelsPerInch) {
 
 TEST(AboutDialog, NoTextIsCutAt96120And144PixelsPerInch) {
     for (const int pixelsPerInch : {96, 120, 144}) {
-        const TAboutDialog box(nullptr, pixelsPerInch / 120.0);
+        TAboutDialog box(nullptr, pixelsPerInch / 120.0);
+        box.CreateControls();
         ExpectEveryTextFits(box, std::to_string(pixelsPerInch).c_str());
     }
 }

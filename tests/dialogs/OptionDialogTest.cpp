@@ -328,7 +328,8 @@ TEST(OptionDialogScaling, KeepsItsProportionsAndAlignmentsOnOtherScreens) {
 
 TEST(OptionDialogScaling, NoTextIsCutAt96120And144PixelsPerInch) {
     for (const int pixelsPerInch : {96, 120, 144}) {
-        const TOptionDialog dialog(nullptr, pixelsPerInch / 120.0);
+        TOptionDialog dialog(nullptr, pixelsPerInch / 120.0);
+        dialog.CreateControls();
         ExpectEveryTextFits(dialog, std::to_string(pixelsPerInch).c_str());
     }
 }

@@ -139,6 +139,7 @@ make_game_folder() {
     [ -d "$src/lib" ] && cp -r "$src/lib" "$GAME_DIR/"
     [ -d "$src/sound" ] && cp -r "$src/sound" "$GAME_DIR/"
     [ -d "$src/help" ] && cp -r "$src/help" "$GAME_DIR/"
+    [ -d "$src/translations" ] && cp -r "$src/translations" "$GAME_DIR/"
     return 0
 }
 

@@ -61,6 +61,7 @@ expected_files=(
     "$game/lib/libvornidel_sdl_pad.so"
     "$game/sound/title.wav" "$game/sound/target.wav" "$game/sound/next.wav" "$game/sound/gameover.wav"
     "$game/help/index.html"
+    "$game/help/de/index.html" "$game/translations/vornidel_de.qm" "$game/translations/vornidel_ja.qm"
     "usr/share/applications/$APP_ID.desktop"
     "usr/share/metainfo/$APP_ID.metainfo.xml"
     "usr/share/icons/hicolor/16x16/apps/$APP_ID.png"
@@ -74,7 +75,8 @@ done
 # Nothing of the build tree may come along, and the help folder holds only the page and what it uses.
 stray=$(cd "$root" && find usr -type f ! -path "$game/vornidel" ! -path "$game/lib/libvornidel_sdl_output.so" \
     ! -path "$game/lib/libvornidel_sdl_pad.so" ! -path "$game/sound/*.wav" \
-    ! -path "$game/help/*.html" ! -path "$game/help/*.css" ! -path "$game/help/*.png" ! -path "usr/share/*")
+    ! -path "$game/help/*.html" ! -path "$game/help/*.css" ! -path "$game/help/*.png" \
+    ! -path "$game/translations/vornidel_*.qm" ! -path "usr/share/*")
 [ -z "$stray" ] || fail "unexpected files: $stray"
 [ -z "$(cd "$root" && find usr -name CMakeFiles -o -name '*.cmake')" ] || fail "build files were installed"
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/AppPattern.h"
@@ -43,8 +42,9 @@ public:
         board->ClearDirty();
     }
 
-    void ShowStatus(std::string_view text) override {
-        status = text;
+    // Written down in the game's English, as the design words it.
+    void ShowStatus(const StatusLine& line) override {
+        status = EnglishStatus(line);
         calls.push_back("status " + status);
     }
 

@@ -11,6 +11,9 @@
 #include <QWidget>
 
 inline void ExpectEveryTextFits(const QWidget& dialog, const char* where) {
+    // A dialog whose controls were never made would pass without a look.
+    EXPECT_FALSE(dialog.findChildren<QPushButton*>().isEmpty())
+        << where << ": the dialog has no controls yet";
     for (const QLabel* label : dialog.findChildren<QLabel*>()) {
         if (label->text().isEmpty()) {
             continue;

@@ -1,0 +1,338 @@
+// The translations: every text finished, the language chosen from the desktop's, and for each language
+// the status line, the menus and the dialogs as the player sees them: keys apart, texts uncut, glyphs
+// drawn.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+#include "app/ProgramPaths.h"
+#include "app/Translations.h"
+#include "dialogs/TAboutDialog.h"
+#include "dialogs/TOptionDialog.h"
+#include "display/StatusText.h"
+#include "resources/AppInfo.h"
+#include "support/GameFixture.h"
+#include "support/GlyphsDrawn.h"
+#include "support/TextFits.h"
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString SourceFolder = QStringLiteral(VORNIDEL_TRANSLATIONS_SOURCE);
+const QString BuiltFolder = QStringLiteral(VORNIDEL_TRANSLATIONS_BUILT);
+
+std::vector<std::string> languages() {
+    std::vector<std::string> names;
+    for (const QString& name : QStringLiteral(VORNIDEL_LANGUAGE_LIST).split(QLatin1Char(','))) {
+        names.push_back(name.toStdString());
+    }
+    return names;
+}
+
+struct Message {
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+std::vector<Message> readTs(const QString& path) {
+    std::vector<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return messages;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) {
+            continue;
+        }
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"message") {
+            messages.push_back(Message{context, {}, {}, false});
+        } else if (xml.name() == u"source") {
+            messages.back().source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            messages.back().finished = type.isEmpty();
+            messages.back().translation = xml.readElementText();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+    return messages;
+}
+
+std::set<QString> placeholders(const QString& text) {
+    std::set<QString> found;
+    for (const auto& match : QRegularExpression(QStringLiteral("%\\d")).globalMatch(text)) {
+        found.insert(match.captured());
+    }
+    return found;
+}
+
+std::vector<StatusLine> longestStatusLines() {
+    return {{StatusKind::Hello},
+            {StatusKind::Ready},
+            {StatusKind::Started},
+            {StatusKind::Score, 999},
+            {StatusKind::GameOver, 999, 999}};
+}
+
+} // namespace
+
+TEST(EnglishTexts, TheStatusLineReadsAsTheRulesWordItWithoutATranslation) {
+    for (const StatusLine& line : longestStatusLines()) {
+        EXPECT_EQ(StatusText(line).toStdString(), EnglishStatus(line));
+    }
+    EXPECT_EQ(StatusText({StatusKind::GameOver, 7, 12}),
+              QStringLiteral("Gameover.    Score : 7    High : 12"));
+    EXPECT_EQ(StatusText({StatusKind::Score, 0}), QStringLiteral("Score : 0"));
+}
+
+TEST(EnglishTexts, TheIdentityStringsAreTheOnesOfferedForTranslation) {
+    // lupdate sees the about box's copies of AppInfo's strings; a change to one must reach the other.
+    std::set<QString> sources;
+    for (const Message& m : readTs(SourceFolder + QStringLiteral("/vornidel_de.ts"))) {
+        if (m.context == QStringLiteral("AppInfo")) {
+            sources.insert(m.source);
+        }
+    }
+    EXPECT_TRUE(sources.count(QString::fromUtf8(AppInfo.platform)));
+    EXPECT_TRUE(sources.count(QString::fromUtf8(AppInfo.notice)));
+    EXPECT_TRUE(QString::fromUtf8(AppInfo.version).startsWith(QStringLiteral("version ")));
+}
+
+TEST(ChooseLanguage, TakesTheFirstServedLanguageAndEnglishOtherwise) {
+    const QStringList available{"de", "fr", "pt_BR", "zh_CN", "ja"};
+    const struct {
+        QStringList wanted;
+        QString chosen;
+    } cases[] = {
+        {{"de-DE", "de"}, "de"},
+        {{"de-AT"}, "de"},
+        {{"fr-CA", "en-US"}, "fr"},
+        {{"pt-BR"}, "pt_BR"},
+        {{"pt-PT", "pt"}, "pt_BR"}, // the same script: Brazil's words serve Portugal
+        {{"zh-CN"}, "zh_CN"},
+        {{"zh-Hans-CN"}, "zh_CN"},
+        {{"zh-TW"}, ""}, // Traditional Chinese is not served by the Simplified translation
+        {{"ja-JP"}, "ja"},
+        {{"nl-NL", "de-DE"}, "de"}, // the first the game speaks
+        {{"en-US", "de-DE"}, ""},   // English wanted first: the game's own
+        {{"en-GB"}, ""},
+        {{"C"}, ""},
+        {{"tlh"}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseLanguage(c.wanted, available), c.chosen) << c.wanted.join(',').toStdString();
+    }
+}
+
+TEST(ChooseLanguage, AvailableLanguagesAreTheBuiltTranslations) {
+    QStringList built = AvailableLanguages(BuiltFolder);
+    built.sort();
+    QStringList listed = QStringLiteral(VORNIDEL_LANGUAGE_LIST).split(QLatin1Char(','));
+    listed.sort();
+    EXPECT_EQ(built, listed);
+    EXPECT_TRUE(AvailableLanguages(QStringLiteral("/nonexistent")).isEmpty());
+}
+
+TEST(HelpLanguage, APageInTheLanguageIsChosenWhenItExists) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QDir(folder.path()).mkpath(QStringLiteral("help/de"));
+    QFile page(folder.path() + QStringLiteral("/help/de/index.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    InitProgramPaths(folder.path());
+    const QString english = folder.path() + QStringLiteral("/help/index.html");
+    EXPECT_EQ(HelpPath, english);
+    const struct {
+        QString language;
+        QString page;
+    } cases[] = {
+        {"de", folder.path() + QStringLiteral("/help/de/index.html")},
+        {"fr", english}, // no page of its own
+        {"", english},
+    };
+    for (const auto& c : cases) {
+        UseHelpLanguage(c.language);
+        EXPECT_EQ(HelpPath, c.page) << c.language.toStdString();
+    }
+}
+
+TEST(HelpLanguage, EveryLanguageHasItsPageBesideTheGame) {
+    for (const std::string& language : languages()) {
+        const QString page = QStringLiteral(VORNIDEL_HELP_BUILT "/") + QString::fromStdString(language) +
+                             QStringLiteral("/index.html");
+        QFile file(page);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        // Named for the browser's own choice of fonts and words, and styled like the English page.
+        EXPECT_TRUE(text.contains(QStringLiteral("<html lang=\"") +
+                                  QString::fromStdString(language).replace('_', '-')))
+            << language;
+        EXPECT_TRUE(text.contains(QStringLiteral("href=\"../style.css\""))) << language;
+    }
+}
+
+// The game, its menus and its dialogs in one language, with its translators installed as at start.
+class Translated : public GameFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        language = QString::fromStdString(GetParam());
+        ASSERT_TRUE(game.load(QStringLiteral("vornidel_") + language, BuiltFolder)) << GetParam();
+        QCoreApplication::installTranslator(&game);
+        if (qt.load(QStringLiteral("qtbase_") + language,
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(&qt);
+        }
+        GameFixture::SetUp();
+    }
+
+    void TearDown() override {
+        GameFixture::TearDown();
+        QCoreApplication::removeTranslator(&qt);
+        QCoreApplication::removeTranslator(&game);
+    }
+
+    QString language;
+    QTranslator game;
+    QTranslator qt;
+};
+
+TEST_P(Translated, EveryTextHasAFinishedTranslationWithItsNumbersAndKey) {
+    const std::vector<Message> messages =
+        readTs(SourceFolder + QStringLiteral("/vornidel_") + language + ".ts");
+    ASSERT_FALSE(messages.empty());
+    for (const Message& m : messages) {
+        const std::string where = m.context.toStdString() + " \"" + m.source.toStdString() + "\"";
+        EXPECT_TRUE(m.finished) << where;
+        EXPECT_FALSE(m.translation.trimmed().isEmpty()) << where;
+        EXPECT_EQ(placeholders(m.translation), placeholders(m.source)) << where;
+        // A text with an access key keeps one, a text without gets none.
+        EXPECT_EQ(QKeySequence::mnemonic(m.translation).isEmpty(), QKeySequence::mnemonic(m.source).isEmpty())
+            << where << " -> " << m.translation.toStdString();
+    }
+}
+
+TEST_P(Translated, StatusTextsFitTheStripWithEveryGlyphDrawn) {
+    const QFont& font = form->renderer->backBuffer.font;
+    const QFontMetrics metrics(font);
+    for (const StatusLine& line : longestStatusLines()) {
+        const QString text = StatusText(line);
+        EXPECT_LE(metrics.horizontalAdvance(text), StatusRect.width()) << text.toStdString();
+        EXPECT_LE(metrics.height(), StatusRect.height()) << text.toStdString();
+        EXPECT_EQ(MissingGlyphs(text, font), 0) << text.toStdString();
+        // As drawn: nothing of the text reaches the strip's first or last column.
+        form->ShowStatus(line);
+        const QImage strip = statusStrip();
+        for (int y = 0; y < strip.height(); ++y) {
+            for (const int x : {0, strip.width() - 1}) {
+                ASSERT_EQ(strip.pixel(x, y), WindowColour) << text.toStdString() << " at " << x << ',' << y;
+            }
+        }
+        EXPECT_EQ(form->client->accessibleDescription(), text);
+    }
+}
+
+TEST_P(Translated, AccessKeysDoNotCollideWithinAMenuOrADialog) {
+    std::vector<std::pair<std::string, QStringList>> groups;
+    QStringList bar;
+    for (QAction* title : form->menuBar()->actions()) {
+        bar.append(title->text());
+        QStringList items;
+        for (QAction* item : title->menu()->actions()) {
+            items.append(item->text());
+        }
+        groups.emplace_back("menu " + title->text().toStdString(), items);
+    }
+    groups.emplace_back("menu bar", bar);
+    QStringList popup;
+    for (QAction* item : form->PopupMenu->actions()) {
+        popup.append(item->text());
+    }
+    groups.emplace_back("pop-up menu", popup);
+    TOptionDialog dialog(nullptr, 1.0);
+    dialog.CreateControls();
+    QStringList controls;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        controls.append(label->text());
+    }
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        controls.append(button->text());
+    }
+    groups.emplace_back("options dialog", controls);
+
+    for (const auto& [where, texts] : groups) {
+        std::map<QKeySequence, QString> taken;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty()) {
+                continue;
+            }
+            const auto [at, fresh] = taken.emplace(key, text);
+            EXPECT_TRUE(fresh) << where << ": \"" << text.toStdString() << "\" and \""
+                               << at->second.toStdString() << "\" share " << key.toString().toStdString();
+        }
+        EXPECT_FALSE(taken.empty()) << where;
+    }
+}
+
+TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) {
+    for (const int pixelsPerInch : {96, 120, 144}) {
+        const std::string where = GetParam() + " at " + std::to_string(pixelsPerInch);
+        TOptionDialog options(nullptr, pixelsPerInch / 120.0);
+        options.CreateControls();
+        TAboutDialog about(nullptr, pixelsPerInch / 120.0);
+        about.CreateControls();
+        for (const QDialog* dialog : std::initializer_list<const QDialog*>{&options, &about}) {
+            ExpectEveryTextFits(*dialog, where.c_str());
+            EXPECT_EQ(MissingGlyphs(dialog->windowTitle(), dialog->font()), 0) << where;
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                EXPECT_EQ(MissingGlyphs(label->text(), label->font()), 0)
+                    << where << label->text().toStdString();
+            }
+            for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                EXPECT_EQ(MissingGlyphs(button->text(), button->font()), 0)
+                    << where << button->text().toStdString();
+            }
+        }
+        EXPECT_NE(options.windowTitle(), QStringLiteral("Option")) << where;
+        EXPECT_NE(about.windowTitle(), QStringLiteral("About")) << where;
+    }
+}
+
+TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
+    for (QAction* title : form->menuBar()->actions()) {
+        EXPECT_EQ(MissingGlyphs(title->text(), form->menuBar()->font()), 0) << title->text().toStdString();
+        for (QAction* item : title->menu()->actions()) {
+            EXPECT_EQ(MissingGlyphs(item->text(), title->menu()->font()), 0) << item->text().toStdString();
+        }
+    }
+    EXPECT_NE(form->MainMenu_Game->title(), QStringLiteral("&Game"));
+    EXPECT_NE(form->MainMenu_Game_Exit->text(), QStringLiteral("E&xit"));
+    // Qt's own words too: the shortcut's key name in a menu item comes from Qt's translation.
+    EXPECT_FALSE(form->MainMenu_Game_Start->shortcut().toString(QKeySequence::NativeText).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, Translated, ::testing::ValuesIn(languages()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });

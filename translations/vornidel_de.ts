@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>for Win 32</source>
+        <translation>für Win 32</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vornidel developers.</source>
+        <translation>© 2026 die Entwickler von Vornidel.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>H e l l o !</source>
+        <translation>H a l l o !</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Bereit.</translation>
+    </message>
+    <message>
+        <source>Started.</source>
+        <translation>Gestartet.</translation>
+    </message>
+    <message>
+        <source>Score : %1</source>
+        <extracomment>The score during a run; %1 is the number of hits.</extracomment>
+        <translation>Punkte : %1</translation>
+    </message>
+    <message>
+        <source>Gameover.    Score : %1    High : %2</source>
+        <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
+        <translation>Spielende.   Punkte : %1   Rekord : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionDialog</name>
+    <message>
+        <source>Option</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbruch</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>&amp;Speed : </source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>(ms.)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound.</source>
+        <translation>&amp;Klänge abspielen.</translation>
+    </message>
+    <message>
+        <source>&amp;Draw characters.</source>
+        <translation>&amp;Figuren zeichnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Reserve high-score.</source>
+        <translation>&amp;Rekord behalten.</translation>
+    </message>
+    <message>
+        <source>Reserve &amp;window position.</source>
+        <translation>Fenster&amp;position behalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TSys</name>
+    <message>
+        <source>Opening HTML help file.</source>
+        <translation>Die HTML-Hilfe wird geöffnet.</translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation>Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über</translation>
+    </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Spielfeld</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>for Win 32</source>
+        <translation>per Win 32</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vornidel developers.</source>
+        <translation>© 2026 gli sviluppatori di Vornidel.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
+        <translation>versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>H e l l o !</source>
+        <translation>C i a o !</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Pronto.</translation>
+    </message>
+    <message>
+        <source>Started.</source>
+        <translation>Via!</translation>
+    </message>
+    <message>
+        <source>Score : %1</source>
+        <extracomment>The score during a run; %1 is the number of hits.</extracomment>
+        <translation>Punti : %1</translation>
+    </message>
+    <message>
+        <source>Gameover.    Score : %1    High : %2</source>
+        <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
+        <translation>Fine partita.   Punti : %1   Record : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionDialog</name>
+    <message>
+        <source>Option</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>&amp;Speed : </source>
+        <translation>&amp;Ritmo : </translation>
+    </message>
+    <message>
+        <source>(ms.)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound.</source>
+        <translation>Riproduci &amp;suoni.</translation>
+    </message>
+    <message>
+        <source>&amp;Draw characters.</source>
+        <translation>&amp;Disegna personaggi.</translation>
+    </message>
+    <message>
+        <source>&amp;Reserve high-score.</source>
+        <translation>Mantieni il re&amp;cord.</translation>
+    </message>
+    <message>
+        <source>Reserve &amp;window position.</source>
+        <translation>Mantieni la &amp;posizione.</translation>
+    </message>
+</context>
+<context>
+    <name>TSys</name>
+    <message>
+        <source>Opening HTML help file.</source>
+        <translation>Apertura della guida HTML.</translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Avvia</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Campo di gioco</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>for Win 32</source>
+        <translation>dla Win 32</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vornidel developers.</source>
+        <translation>© 2026 twórcy gry Vornidel.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
+        <translation>wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>H e l l o !</source>
+        <translation>C z e ś ć !</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Gotowe.</translation>
+    </message>
+    <message>
+        <source>Started.</source>
+        <translation>Start.</translation>
+    </message>
+    <message>
+        <source>Score : %1</source>
+        <extracomment>The score during a run; %1 is the number of hits.</extracomment>
+        <translation>Wynik : %1</translation>
+    </message>
+    <message>
+        <source>Gameover.    Score : %1    High : %2</source>
+        <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
+        <translation>Koniec gry.   Wynik : %1   Rekord : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionDialog</name>
+    <message>
+        <source>Option</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Speed : </source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>(ms.)</source>
+        <translation>(ms)</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound.</source>
+        <translation>&amp;Odtwarzaj dźwięki.</translation>
+    </message>
+    <message>
+        <source>&amp;Draw characters.</source>
+        <translation>&amp;Rysuj postacie.</translation>
+    </message>
+    <message>
+        <source>&amp;Reserve high-score.</source>
+        <translation>Pamiętaj re&amp;kord.</translation>
+    </message>
+    <message>
+        <source>Reserve &amp;window position.</source>
+        <translation>Pamiętaj &amp;pozycję okna.</translation>
+    </message>
+</context>
+<context>
+    <name>TSys</name>
+    <message>
+        <source>Opening HTML help file.</source>
+        <translation>Otwieranie pomocy w HTML.</translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation>Na pewno?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>Nie udało się otworzyć pliku.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Rozpocznij</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Plansza</translation>
+    </message>
+</context>
+</TS>

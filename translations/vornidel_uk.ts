@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>for Win 32</source>
+        <translation>для Win 32</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vornidel developers.</source>
+        <translation>© 2026 розробники Vornidel.</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
+        <translation>версія %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>H e l l o !</source>
+        <translation>П р и в і т !</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Готово.</translation>
+    </message>
+    <message>
+        <source>Started.</source>
+        <translation>Старт.</translation>
+    </message>
+    <message>
+        <source>Score : %1</source>
+        <extracomment>The score during a run; %1 is the number of hits.</extracomment>
+        <translation>Очки : %1</translation>
+    </message>
+    <message>
+        <source>Gameover.    Score : %1    High : %2</source>
+        <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
+        <translation>Кінець гри.   Очки : %1   Рекорд : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionDialog</name>
+    <message>
+        <source>Option</source>
+        <translation>Параметри</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Відміна</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типові</translation>
+    </message>
+    <message>
+        <source>&amp;Speed : </source>
+        <translation>&amp;Темп : </translation>
+    </message>
+    <message>
+        <source>(ms.)</source>
+        <translation>(мс)</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound.</source>
+        <translation>&amp;Вмикати звук.</translation>
+    </message>
+    <message>
+        <source>&amp;Draw characters.</source>
+        <translation>&amp;Малювати фігурки.</translation>
+    </message>
+    <message>
+        <source>&amp;Reserve high-score.</source>
+        <translation>Пам’ятати &amp;рекорд.</translation>
+    </message>
+    <message>
+        <source>Reserve &amp;window position.</source>
+        <translation>&amp;Пам’ятати місце вікна.</translation>
+    </message>
+</context>
+<context>
+    <name>TSys</name>
+    <message>
+        <source>Opening HTML help file.</source>
+        <translation>Буде відкрито довідку в HTML.</translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation>Продовжити?</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>Не вдалося відкрити файл.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Гра</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Почати</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>П&amp;араметри</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Вийти</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>П&amp;ро програму</translation>
+    </message>
+    <message>
+        <source>Playfield</source>
+        <translation>Ігрове поле</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,150 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>AppInfo</name>
+    <message>
+        <source>for Win 32</source>
+        <translation>Win 32 版</translation>
+    </message>
+    <message>
+        <source>© 2026 the Vornidel developers.</source>
+        <translation>© 2026 Vornidel 开发者</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
+        <translation>版本 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusText</name>
+    <message>
+        <source>H e l l o !</source>
+        <translation>你 好 ！</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>准备就绪</translation>
+    </message>
+    <message>
+        <source>Started.</source>
+        <translation>已开始</translation>
+    </message>
+    <message>
+        <source>Score : %1</source>
+        <extracomment>The score during a run; %1 is the number of hits.</extracomment>
+        <translation>得分 : %1</translation>
+    </message>
+    <message>
+        <source>Gameover.    Score : %1    High : %2</source>
+        <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
+        <translation>游戏结束   得分 : %1   最高分 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutDialog</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionDialog</name>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>&amp;Speed : </source>
+        <translation>速度(&amp;S):</translation>
+    </message>
+    <message>
+        <source>(ms.)</source>
+        <translation>(毫秒)</translation>
+    </message>
+    <message>
+        <source>&amp;Play sound.</source>
+        <translation>播放音效(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Draw characters.</source>
+        <translation>绘制角色图案(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Reserve high-score.</source>
+        <translation>保存最高分(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Reserve &amp;window position.</source>
+        <translation>保存窗口位置(&amp;W)</translation>
+    </message>
+</context>
+<context>
+    <name>TSys</name>
+    <message>
+        <source>Opening HTML help file.</source>
+        <translation>即将打开 HTML 帮助。</translation>
+    </message>
+    <message>
+        <source>Sure?</source>
+        <translation>确定吗？</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Failed to open file.</source>
+        <translation>无法打开文件。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>开始(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Option</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Playfield</source>
+        <translation>游戏区域</translation>
+    </message>
+</context>
+</TS>
