@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -133,9 +135,13 @@ TEST_F(AppSoundPlayback, EachEffectReachesTheOutputSampleForSample) {
 }
 
 TEST_F(AppSoundPlayback, TheNewestEffectCutsOffTheOnePlaying) {
-    EXPECT_EQ(record([](AppSound& sound) {
+    EXPECT_EQ(record([this](AppSound& sound) {
                   sound.Play(seTitle);
-                  std::this_thread::sleep_for(100ms);
+                  // Cut off once the output has begun it, however long the opening took on a busy
+                  // machine: the recording holds two buffers (the title lasts 1.2 s).
+                  ASSERT_TRUE(sound.output.settle());
+                  ASSERT_TRUE(
+                      QTest::qWaitFor([this] { return QFileInfo(recordingPath).size() >= 2048; }, 10000));
                   sound.Play(seTarget);
                   ASSERT_TRUE(WaitUntilSilent(sound));
               }),
