@@ -139,7 +139,7 @@ TEST_F(AppSoundPlayback, TheNewestEffectCutsOffTheOnePlaying) {
                   sound.Play(seTitle);
                   // Cut off once the output has begun it, however long the opening took on a busy
                   // machine: the recording holds two buffers (the title lasts 1.2 s).
-                  ASSERT_TRUE(sound.output.settle());
+                  ASSERT_TRUE(sound.output.Settle());
                   ASSERT_TRUE(
                       QTest::qWaitFor([this] { return QFileInfo(recordingPath).size() >= 2048; }, 10000));
                   sound.Play(seTarget);
