@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/input.h>
@@ -16,6 +15,7 @@
 #include <unistd.h>
 
 #include "gamepad/PadInput.h"
+#include "platform/GameLibrary.h"
 
 namespace {
 
@@ -23,35 +23,12 @@ constexpr std::uint32_t FolderEvents = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MO
                                        IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::uint32_t ParentEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 
-// The library in the folder beside the executable, else wherever the loader finds it.
-void* OpenInputLibrary() {
-    std::error_code error;
-    const std::filesystem::path beside =
-        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / PadInputFolder /
-        PadInputLibrary;
-    if (!error) {
-        if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            return library;
-        }
-    }
-    return dlopen(PadInputLibrary, RTLD_NOW | RTLD_LOCAL);
-}
-
 // Loaded once for the process; a library that cannot be loaded is said once.
 const PadInputApi* LoadInput() {
     static const PadInputApi* const api = [] {
-        void* library = OpenInputLibrary();
-        const char* error = nullptr;
-        if (library == nullptr) {
-            error = dlerror();
-        } else if (auto entry = reinterpret_cast<PadInputEntryFunction>(dlsym(library, PadInputEntry))) {
-            return entry();
-        } else {
-            error = "no entry point";
-        }
-        std::fprintf(stderr, "vornidel: playing without gamepads: %s: %s\n", PadInputLibrary,
-                     error != nullptr ? error : "cannot be loaded");
-        return static_cast<const PadInputApi*>(nullptr);
+        auto entry = reinterpret_cast<PadInputEntryFunction>(
+            GameLibraryEntry(PadInputLibrary, PadInputEntry, "gamepads"));
+        return entry != nullptr ? entry() : nullptr;
     }();
     return api;
 }

@@ -39,6 +39,5 @@ using PadInputEntryFunction = const PadInputApi* (*)();
 } // extern "C"
 
 // The library's file, in the "lib/" folder beside the executable, and its one entry point.
-inline constexpr const char* PadInputFolder = "lib";
 inline constexpr const char* PadInputLibrary = "libvornidel_sdl_pad.so";
 inline constexpr const char* PadInputEntry = "VornidelPadInput";

@@ -30,8 +30,6 @@ using WaveOutputEntryFunction = const WaveOutputApi* (*)();
 
 } // extern "C"
 
-// The library's file, in the "lib/" folder beside the executable, and its one entry point. A folder of its
-// own keeps the library out of the places the system's library cache looks at.
-inline constexpr const char* WaveOutputFolder = "lib";
+// The library's file, in the "lib/" folder beside the executable, and its one entry point.
 inline constexpr const char* WaveOutputLibrary = "libvornidel_sdl_output.so";
 inline constexpr const char* WaveOutputEntry = "VornidelWaveOutput";

@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
 #include <string_view>
 
-#include "platform/FileSystem.h"
+#include "platform/GameLibrary.h"
 #include "sound/AudioDriver.h"
 #include "sound/WaveDecoder.h"
 #include "sound/WaveOutput.h"
@@ -54,33 +53,12 @@ std::int64_t Now() {
         .count();
 }
 
-// The library in the folder beside the executable, else wherever the loader finds it (LD_LIBRARY_PATH,
-// the run path).
-void* OpenOutputLibrary() {
-    if (const std::string folder = RunningExecutableFolder(); !folder.empty()) {
-        const std::string beside = folder + WaveOutputFolder + "/" + WaveOutputLibrary;
-        if (void* library = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-            return library;
-        }
-    }
-    return dlopen(WaveOutputLibrary, RTLD_NOW | RTLD_LOCAL);
-}
-
 // Loaded once for the process, on the first sound; a library that cannot be loaded is said once.
 const WaveOutputApi* LoadOutput() {
     static const WaveOutputApi* const api = [] {
-        void* library = OpenOutputLibrary();
-        const char* error = nullptr;
-        if (library == nullptr) {
-            error = dlerror();
-        } else if (auto entry = reinterpret_cast<WaveOutputEntryFunction>(dlsym(library, WaveOutputEntry))) {
-            return entry();
-        } else {
-            error = "no entry point";
-        }
-        std::fprintf(stderr, "vornidel: playing without sound: %s: %s\n", WaveOutputLibrary,
-                     error != nullptr ? error : "cannot be loaded");
-        return static_cast<const WaveOutputApi*>(nullptr);
+        auto entry = reinterpret_cast<WaveOutputEntryFunction>(
+            GameLibraryEntry(WaveOutputLibrary, WaveOutputEntry, "sound"));
+        return entry != nullptr ? entry() : nullptr;
     }();
     return api;
 }
