@@ -6,29 +6,18 @@
 #include <QIconEngine>
 #include <QPointer>
 #include <fontconfig/fontconfig.h>
-#include <malloc.h>
 
 #include "dialogs/DialogBase.h"
-#include "display/ClientArea.h"
-#include "sound/AppSound.h"
 
 bool StartUp::On(const char* trick) {
     return !qgetenv("VORNIDEL_START_WITHOUT").split(',').contains(QByteArray(trick));
 }
 
-StartUp::StartUp(const QString& soundFolder) {
-    if (On("heap")) {
-        // The helper threads below allocate once and little after; in heaps of their own, what they
-        // keep (the font configuration, the effects) would hold more. Set before any thread starts.
-        mallopt(M_ARENA_MAX, 1);
-    }
+StartUp::StartUp() {
     if (On("fonts")) {
         // fontconfig's own start, which Qt's font database calls first and which returns at once when
         // the configuration is already loaded: the menu bar's first measure would otherwise wait for it.
         fonts = std::thread([] { FcInit(); });
-    }
-    if (On("effects")) {
-        effects = std::make_unique<EffectsReadAhead>(soundFolder);
     }
 }
 
@@ -95,12 +84,6 @@ private:
 };
 
 } // namespace
-
-void StartUp::AfterFirstFrame(ClientArea& window) const {
-    if (On("heap")) {
-        window.AfterFirstPaint([] { malloc_trim(0); });
-    }
-}
 
 QIcon DeferredIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                       const QWidget* widget) const {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 
@@ -105,7 +106,7 @@ void TSys::FormCreate() {
     // One device pixel per design pixel on an ordinary screen, a whole square of them on a dense one.
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
-    sound = new AppSound(SoundFolder, effectsReadAhead);
+    sound = new AppSound(SoundFolder);
     Gamepads::Places padPlaces;
     if (const std::string folder = PlayerConfigFolder(); !folder.empty()) {
         padPlaces.mappingFile = folder + "/gamecontrollerdb.txt";
@@ -117,8 +118,11 @@ void TSys::FormCreate() {
             FormKeyDown(key);
         }
     };
-    // Nothing of SDL before the first frame: the pads are looked for once it is out.
+    // Nothing of SDL before the first frame: the pads are looked for once it is out. Showing the window
+    // rendered its icon's sizes into Qt's pixmap cache, which nothing reads again; emptied now, the
+    // cache's aging timer no longer wakes an idle game 30 s after its start.
     client->AfterFirstPaint([this] {
+        QPixmapCache::clear();
         if (pads != nullptr) {
             pads->start();
         }

@@ -14,7 +14,6 @@ class QPainter;
 class QMenu;
 class QTimer;
 class AppSound;
-class EffectsReadAhead;
 class CharacterImages;
 class ClientArea;
 class Gamepads;
@@ -81,8 +80,6 @@ public:
 
     // The widget that shows the back buffer; rectangles copied to the window go through it.
     ClientArea* client = nullptr;
-    // Effects the start read ahead, handed to the sound player by FormCreate; null: it reads its own.
-    EffectsReadAhead* effectsReadAhead = nullptr;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -10,7 +10,6 @@
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionDialog.h"
 #include "display/AppIcon.h"
-#include "display/ClientArea.h"
 #include "platform/DisplaySession.h"
 #include "platform/FileSystem.h"
 #include "platform/TerminationSignals.h"
@@ -27,7 +26,7 @@ int main(int argc, char** argv) {
     // global bar; and the start does not wait for asking the session bus whether it could.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
-    StartUp start(SoundFolder); // its threads run while the application connects to the display
+    StartUp start; // its thread runs while the application connects to the display
     Application application(argc, argv);
     start.ApplicationMade();
     ForgetSessionPlatform();
@@ -36,14 +35,12 @@ int main(int argc, char** argv) {
     UseHelpLanguage(InstallTranslations(TranslationsFolder));
     try {
         Sys = new TSys;
-        Sys->effectsReadAhead = start.Effects();
         Sys->FormCreate();
         new TerminationSignals(Sys); // a logout or a kill closes the window, so the settings are saved
         OptionDialog = new TOptionDialog(Sys);
         start.DialogMade(*OptionDialog);
         AboutDialog = new TAboutDialog(Sys);
         start.DialogMade(*AboutDialog);
-        start.AfterFirstFrame(*Sys->client);
         Sys->show();
         Application::exec();
     } catch (const IniFileError& error) {

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -64,39 +63,12 @@ ReadEffect ReadEffectFile(const QString& path) {
 
 } // namespace
 
-// The reader is the last member, so that it is joined before the effects go.
-struct EffectsReadAhead::Reading {
-    QString folder;
-    ReadEffect effects[SoundEffectCount];
-    bool taken = false;
-    std::jthread reader;
-};
-
-EffectsReadAhead::EffectsReadAhead(const QString& soundFolder) : reading(std::make_unique<Reading>()) {
-    reading->folder = soundFolder;
-    reading->reader = std::jthread([state = reading.get()] {
-        for (int effect = 0; effect < SoundEffectCount; ++effect) {
-            state->effects[effect] = ReadEffectFile(state->folder + QLatin1String(EffectFileNames[effect]));
-        }
-    });
-}
-
-EffectsReadAhead::~EffectsReadAhead() = default;
-
-AppSound::AppSound(const QString& soundFolder, EffectsReadAhead* readAhead) {
+AppSound::AppSound(const QString& soundFolder) {
     enabled = true;
     loadFailed = false;
     waves = std::make_unique<WaveImage[]>(SoundEffectCount);
-    EffectsReadAhead::Reading* read = nullptr;
-    if (readAhead != nullptr && !readAhead->reading->taken && readAhead->reading->folder == soundFolder) {
-        read = readAhead->reading.get();
-        read->reader.join();
-        read->taken = true;
-    }
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        ReadEffect one = read != nullptr
-                             ? std::move(read->effects[effect])
-                             : ReadEffectFile(soundFolder + QLatin1String(EffectFileNames[effect]));
+        ReadEffect one = ReadEffectFile(soundFolder + QLatin1String(EffectFileNames[effect]));
         waves[effect] = std::move(one.image);
         waveLengths[effect] = one.length;
         sounds[effect] = std::move(one.sound);

@@ -14,27 +14,10 @@
 // A file larger than this is no effect; it is left out rather than read at start.
 inline constexpr std::size_t LargestWaveFile = 16 * 1024 * 1024;
 
-// The effects of one folder, read and prepared on a thread of their own from construction on, so that the
-// start reads them while it connects to the display. An AppSound made for the same folder takes them.
-class EffectsReadAhead {
-public:
-    explicit EffectsReadAhead(const QString& soundFolder);
-    ~EffectsReadAhead(); // waits for the reading
-    EffectsReadAhead(const EffectsReadAhead&) = delete;
-    EffectsReadAhead& operator=(const EffectsReadAhead&) = delete;
-
-private:
-    friend class AppSound;
-    struct Reading;
-    std::unique_ptr<Reading> reading;
-};
-
 class AppSound {
 public:
     // Reads the effects from `soundFolder` (with a trailing "/"): the "sound/" folder beside the game.
-    // Effects read ahead for that same folder are taken as they were read, once; for another folder the
-    // constructor reads its own.
-    explicit AppSound(const QString& soundFolder, EffectsReadAhead* readAhead = nullptr);
+    explicit AppSound(const QString& soundFolder);
     AppSound(const AppSound&) = delete;
     AppSound& operator=(const AppSound&) = delete;
     virtual ~AppSound(); // stops playback, then frees the images

@@ -73,42 +73,6 @@ TEST_F(AppSoundLoading, AMissingFileCostsOnlyItsOwnEffect) {
     }
 }
 
-TEST_F(AppSoundLoading, EffectsReadAheadAreTakenAsTheConstructorWouldReadThem) {
-    writeAllEffects();
-    wave::WriteFile(path(seTarget), "RIFF, but nothing more");
-    ASSERT_TRUE(QFile::remove(path(seNext)));
-    const Outcome outcomes[SoundEffectCount] = {Outcome::Playable, Outcome::Unplayable, Outcome::Missing,
-                                                Outcome::Playable};
-    // Read ahead for another folder: the constructor reads its own and leaves the other folder's effects
-    // for the constructor that asks for them.
-    const QString other = scratch.path() + QStringLiteral("/other/");
-    ASSERT_TRUE(QDir().mkpath(other));
-    wave::WriteFile(other + QLatin1String(wave::FileNames[seTitle]),
-                    wave::Image(wave::Pattern(960, 500, 300)));
-    EffectsReadAhead otherAhead(other);
-    {
-        const AppSound sound(folder, &otherAhead);
-        for (int effect = 0; effect < SoundEffectCount; ++effect) {
-            expectEntry(sound, effect, outcomes[effect], wave::ReadFile(path(effect)));
-        }
-    }
-    const AppSound fromOther(other, &otherAhead);
-    ASSERT_NE(fromOther.sounds[seTitle], nullptr);
-    EXPECT_EQ(fromOther.sounds[seTitle]->FrameCount(), 960u);
-    EXPECT_EQ(fromOther.sounds[seTarget], nullptr);
-    // Taken once: a second player for the folder reads its own rather than finding the effects gone.
-    const AppSound again(other, &otherAhead);
-    ASSERT_NE(again.sounds[seTitle], nullptr);
-    EXPECT_EQ(again.sounds[seTitle]->FrameCount(), 960u);
-
-    EffectsReadAhead ahead(folder);
-    const AppSound sound(folder, &ahead);
-    EXPECT_FALSE(sound.loadFailed);
-    for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        expectEntry(sound, effect, outcomes[effect], wave::ReadFile(path(effect)));
-    }
-}
-
 TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless) {
     AppSound sound(scratch.path() + QStringLiteral("/nowhere/"));
     EXPECT_FALSE(sound.loadFailed);
