@@ -31,6 +31,5 @@ grep -qx 'Score : 1' <<<"$heard" || fail "no hit was announced"
 grep -qE '^Gameover\.    Score : [0-9]+    High : [0-9]+$' <<<"$heard" || fail "the game's end was not announced"
 grep -qE '^now\|Gameover\.    Score : [0-9]+    High : [0-9]+$' <<<"$heard" || fail "the status does not read the game's end"
 # Ended before its folder is removed: it writes its settings as it closes.
-kill "$GAME_PID"
-wait "$GAME_PID" || true
+end_game
 echo "accessible ok"

@@ -29,13 +29,19 @@ stop_accessibility_bus() {
     kill "$ATSPI_LAUNCHER" 2>/dev/null || true
 }
 
+# A call to an application that no longer answers waits for D-Bus's time-out at every object; the whole
+# call is bounded instead, and says so.
 atspi() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@"
+    local code=0
+    timeout 60 /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/atspi.py" "$@" || code=$?
+    [ "$code" != 124 ] || echo "atspi $1: no answer within 60 s" >&2
+    return "$code"
 }
 
-# Waits until the game shows on the accessibility bus.
+# Waits until the game shows on the accessibility bus, for 30 s at most.
 wait_accessible() {
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + 30))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         atspi tree >/dev/null 2>&1 && return 0
         sleep 0.1
     done

@@ -48,8 +48,7 @@ check_language() {
         fi
         cut -d"|" -f2 <<<"$tree" | grep -qxF "$expected" || fail "$locale: no '$expected' in the options dialog: $tree"
     done
-    kill "$GAME_PID"
-    wait "$GAME_PID" || true
+    end_game
     echo "$locale ok"
 }
 

@@ -38,6 +38,24 @@ fail() {
     exit 1
 }
 
+# Ends the game as a logout does (SIGTERM) and waits for it. A game still there after 30 s fails the
+# test, saying where each of its threads waits, instead of holding the suite until its time-out.
+end_game() {
+    local waits
+    kill "$GAME_PID" 2>/dev/null || true
+    for _ in $(seq 300); do
+        if process_gone "$GAME_PID"; then
+            wait "$GAME_PID" 2>/dev/null || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    waits=$(for task in /proc/"$GAME_PID"/task/*; do
+        printf '%s:%s ' "$(cat "$task/comm")" "$(cat "$task/wchan")"
+    done 2>/dev/null)
+    fail "the game did not end within 30 s of SIGTERM; its threads wait in: $waits"
+}
+
 # Starts Xvfb on a display it picks itself and exports DISPLAY. Xvfb claims the number and reports it
 # once it accepts clients, so two tests starting at once never share (or fight over) one server; a
 # server that does not answer on its number is ended and another one started.
