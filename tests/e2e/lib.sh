@@ -195,10 +195,16 @@ wait_window() {
     fail "no window named '$1' appeared; visible:$shown"
 }
 
-# Gives a window the keyboard; with no window manager nothing else does.
+# Gives a window the keyboard; with no window manager nothing else does. xdotool's --sync waits without
+# end for a focus that never comes, so each request gets 5 s and is made again, six times at most.
 focus() {
-    xdotool windowfocus --sync "$1"
-    sleep 0.2
+    for _ in 1 2 3 4 5 6; do
+        if timeout 5 xdotool windowfocus --sync "$1"; then
+            sleep 0.2
+            return 0
+        fi
+    done
+    fail "window $1 never took the keyboard"
 }
 
 # Presses Return in the window named $1 once it shows (a message box's default button).
