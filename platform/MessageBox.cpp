@@ -5,11 +5,28 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+namespace {
+
+// A window that closed while a command was on its way (a logout's signal handled in the events the
+// command lets through) opens nothing more: a box over no window would keep the game from ending.
+bool ownerClosed(const QWidget* owner) {
+    // Hidden after it was shown; a window not shown yet still has its dialogs.
+    return owner != nullptr && owner->isHidden() && owner->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+} // namespace
+
 int ShowModal(QDialog& dialog) {
+    if (ownerClosed(dialog.parentWidget())) {
+        return mrCancel;
+    }
     return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
 }
 
 int MessageBox(QWidget* parent, const QString& text, const QString& caption, std::uint32_t flags) {
+    if (ownerClosed(parent)) {
+        return 2;
+    }
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     // Our texts break lines with "\r\n"; a lone "\r" would show as a stray glyph.

@@ -16,7 +16,8 @@ inline constexpr std::uint32_t MB_OKCANCEL = 0x01;
 inline constexpr std::uint32_t MB_ICONQUESTION = 0x20;
 inline constexpr std::uint32_t MB_ICONWARNING = 0x30;
 
-// Shows a dialog modally: mrOk when it was accepted, mrCancel otherwise.
+// Shows a dialog modally: mrOk when it was accepted, mrCancel otherwise. A dialog or box whose owner
+// window has closed is not shown, and counts as cancelled.
 int ShowModal(QDialog& dialog);
 
 // A modal message box with the buttons and icon the flags name; the first button is the default.

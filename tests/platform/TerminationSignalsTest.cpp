@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <csignal>
 
+#include "platform/MessageBox.h"
 #include "platform/TerminationSignals.h"
 
 namespace {
@@ -49,6 +50,30 @@ TEST_F(TerminationSignalsTest, AnOpenDialogIsClosedFirst) {
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
     EXPECT_EQ(dialog.exec(), QDialog::Rejected);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+}
+
+// The signal handled in the events a command lets through before its dialog opens: the window has
+// closed, and neither the command's dialog nor a message box opens over nothing.
+TEST_F(TerminationSignalsTest, NoDialogOpensOnceTheWindowHasClosed) {
+    Window window;
+    window.show();
+    new TerminationSignals(&window);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(); }, 5000));
+    // A box that opens anyway is closed from here, so that the fault fails the test instead of hanging it.
+    int opened = 0;
+    QTimer sweeper;
+    QObject::connect(&sweeper, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++opened;
+            modal->close();
+        }
+    });
+    sweeper.start(100);
+    QDialog dialog(&window);
+    EXPECT_EQ(ShowModal(dialog), mrCancel);
+    EXPECT_EQ(MessageBox(&window, QStringLiteral("Sure?"), QStringLiteral("Help"), MB_OKCANCEL), 2);
+    EXPECT_EQ(opened, 0);
 }
 
 void markerHandler(int) {}
