@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "gamepad/PadInput.h"
+#include "platform/FileSystem.h"
 #include "platform/GameLibrary.h"
 
 namespace {
@@ -23,14 +25,35 @@ constexpr std::uint32_t FolderEvents = IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MO
                                        IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 constexpr std::uint32_t ParentEvents = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
 
-// Loaded once for the process; a library that cannot be loaded is said once.
-const PadInputApi* LoadInput() {
-    static const PadInputApi* const api = [] {
-        auto entry = reinterpret_cast<PadInputEntryFunction>(
-            GameLibraryEntry(PadInputLibrary, PadInputEntry, "gamepads"));
-        return entry != nullptr ? entry() : nullptr;
-    }();
-    return api;
+// The player's mapping file is small text; anything larger is no such file.
+constexpr std::size_t LargestMappingFile = 1024 * 1024;
+
+// The player's own mappings, read here rather than by SDL, which would open a FIFO and wait for ever, or
+// read a huge file whole, on the game's thread. Empty when there are none to add; a file that is there but
+// cannot be used is said in one line.
+std::string ReadMappings(const std::string& path) {
+    if (path.empty()) {
+        return {};
+    }
+    const WholeFile file = ReadWholeFile(path, LargestMappingFile);
+    const char* why = nullptr;
+    switch (file.outcome) {
+    case WholeFile::Read:
+        return {reinterpret_cast<const char*>(file.bytes.get()), file.length};
+    case WholeFile::Missing:
+        return {};
+    case WholeFile::NotRegular:
+        why = "not a regular file";
+        break;
+    case WholeFile::TooLarge:
+        why = "larger than 1 MiB";
+        break;
+    case WholeFile::Unreadable:
+        why = std::strerror(file.error);
+        break;
+    }
+    std::fprintf(stderr, "vornidel: gamepad mappings not read: %s: %s\n", path.c_str(), why);
+    return {};
 }
 
 bool TestBit(const unsigned long* bits, int bit) {
@@ -73,8 +96,8 @@ Gamepads::Gamepads(Places places_, QObject* owner) : QObject(owner), places(std:
 Gamepads::~Gamepads() {
     for (auto& [id, pad] : pads) {
         delete pad.notifier;
-        if (pad.node >= 0) {
-            close(pad.node);
+        if (pad.reader >= 0) {
+            close(pad.reader);
         }
     }
     pads.clear();
@@ -192,8 +215,12 @@ bool Gamepads::load() {
     if (input != nullptr) {
         return true;
     }
-    const PadInputApi* api = LoadInput();
-    if (api == nullptr || !api->start(places.mappingFile.c_str())) {
+    const PadInputApi* api = LoadGameLibrary<PadInputApi>(PadInputLibrary, PadInputEntry, "gamepads");
+    if (api == nullptr) {
+        return false;
+    }
+    const std::string mappings = ReadMappings(places.mappingFile);
+    if (!api->start(mappings.data(), static_cast<int>(mappings.size()))) {
         return false;
     }
     input = api;
@@ -214,9 +241,9 @@ void Gamepads::update() {
             const PadEvent& event = events[index];
             if (event.kind == PadAdded && pads.count(event.pad) == 0) {
                 Pad& pad = pads[event.pad];
-                pad.node = input->watch(event.pad);
-                if (pad.node >= 0) {
-                    pad.notifier = new QSocketNotifier(pad.node, QSocketNotifier::Read, this);
+                pad.reader = input->watch(event.pad);
+                if (pad.reader >= 0) {
+                    pad.notifier = new QSocketNotifier(pad.reader, QSocketNotifier::Read, this);
                     connect(pad.notifier, &QSocketNotifier::activated, this,
                             [this, id = event.pad] { padReadable(id); });
                 }
@@ -239,7 +266,7 @@ void Gamepads::padReadable(std::int32_t id) {
     // Only that something came matters: SDL reads the same input from its own descriptor.
     alignas(input_event) char buffer[64 * sizeof(input_event)];
     for (;;) {
-        const ssize_t length = read(found->second.node, buffer, sizeof buffer);
+        const ssize_t length = read(found->second.reader, buffer, sizeof buffer);
         if (length > 0 || (length < 0 && errno == EINTR)) {
             continue;
         }
@@ -263,8 +290,8 @@ void Gamepads::forget(std::int32_t id) {
         found->second.notifier->setEnabled(false);
         found->second.notifier->deleteLater();
     }
-    if (found->second.node >= 0) {
-        close(found->second.node);
+    if (found->second.reader >= 0) {
+        close(found->second.reader);
     }
     pads.erase(found);
 }

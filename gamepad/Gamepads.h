@@ -52,7 +52,7 @@ public:
 
 private:
     struct Pad {
-        int node = -1;
+        int reader = -1; // a descriptor of its own on the pad's device node
         QSocketNotifier* notifier = nullptr;
     };
     void watchFolder();

@@ -10,10 +10,10 @@
 extern "C" {
 
 struct PadInputApi {
-    // Starts SDL's game controllers and adds the mappings of `mappingFile` when it can be read (SDL reads
-    // SDL_GAMECONTROLLERCONFIG itself, and that one wins); false when SDL cannot start them. Every
-    // successful start is ended by `end`, which closes every pad.
-    bool (*start)(const char* mappingFile);
+    // Starts SDL's game controllers and adds the `length` bytes of `mappings`, lines in the format of
+    // SDL's gamecontrollerdb.txt (SDL reads SDL_GAMECONTROLLERCONFIG itself, and that one wins); false when
+    // SDL cannot start them. Every successful start is ended by `end`, which closes every pad.
+    bool (*start)(const char* mappings, int length);
     void (*end)();
     // Lets SDL look at the devices and the pads, and hands out at most `capacity` of the events since;
     // returns how many. Pads present at the start come as PadAdded. Call again while it fills them all.
@@ -34,10 +34,9 @@ struct PadInputApi {
     bool (*virtualGuid)(std::int32_t pad, char* text, int size);
 };
 
-using PadInputEntryFunction = const PadInputApi* (*)();
-
 } // extern "C"
 
-// The library's file, in the "lib/" folder beside the executable, and its one entry point.
+// The library's file, in the "lib/" folder beside the executable, and its one entry point,
+// `const PadInputApi* VornidelPadInput(const GameLibraryShared*)`.
 inline constexpr const char* PadInputLibrary = "libvornidel_sdl_pad.so";
 inline constexpr const char* PadInputEntry = "VornidelPadInput";

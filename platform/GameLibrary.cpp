@@ -1,8 +1,9 @@
-// GameLibrary: dlopen(3) beside the executable first.
+// GameLibrary: dlopen(3) beside the executable first, and the lock the libraries share.
 #include "platform/GameLibrary.h"
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <mutex>
 #include <string>
 
 #include "platform/FileSystem.h"
@@ -12,28 +13,55 @@ namespace {
 // A folder of its own keeps the game's libraries out of the places the system's library cache looks at.
 constexpr const char* LibraryFolder = "lib/";
 
-void* OpenLibrary(const char* library) {
+std::mutex sdlLock;
+
+void LockSdl() {
+    sdlLock.lock();
+}
+
+void UnlockSdl() {
+    sdlLock.unlock();
+}
+
+const GameLibraryShared Shared{&LockSdl, &UnlockSdl};
+
+// The library's handle, or null with why in `error`. The reason of the copy beside the executable wins:
+// when it is there but a library it needs is not, the second attempt's "not found" would hide that.
+void* OpenLibrary(const char* library, std::string& error) {
+    error.clear();
     if (const std::string folder = RunningExecutableFolder(); !folder.empty()) {
         const std::string beside = folder + LibraryFolder + library;
         if (void* handle = dlopen(beside.c_str(), RTLD_NOW | RTLD_LOCAL)) {
             return handle;
         }
+        error = dlerror();
     }
-    return dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    if (void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL)) {
+        return handle;
+    }
+    const char* second = dlerror();
+    if (error.empty()) {
+        error = second != nullptr ? second : "cannot be loaded";
+    }
+    return nullptr;
 }
 
 } // namespace
 
+const GameLibraryShared& SharedWithGameLibraries() {
+    return Shared;
+}
+
 void* GameLibraryEntry(const char* library, const char* entry, const char* without) {
-    const char* error = nullptr;
-    if (void* handle = OpenLibrary(library); handle == nullptr) {
-        error = dlerror();
-    } else if (void* found = dlsym(handle, entry)) {
-        return found;
-    } else {
+    std::string error;
+    void* handle = OpenLibrary(library, error);
+    if (handle != nullptr) {
+        if (void* found = dlsym(handle, entry)) {
+            return found;
+        }
+        dlclose(handle);
         error = "no entry point";
     }
-    std::fprintf(stderr, "vornidel: playing without %s: %s: %s\n", without, library,
-                 error != nullptr ? error : "cannot be loaded");
+    std::fprintf(stderr, "vornidel: playing without %s: %s: %s\n", without, library, error.c_str());
     return nullptr;
 }

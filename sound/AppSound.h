@@ -28,7 +28,7 @@ public:
     void StopAll();
     void SetEnabled(bool on);
     // While a run lasts the output stays open, so that its first hit does not wait for the opening;
-    // a disabled or failed player opens nothing.
+    // a disabled player opens nothing.
     void KeepOutputOpen(bool on);
 
     using WaveImage = std::unique_ptr<std::uint8_t[]>;
@@ -36,8 +36,6 @@ public:
     // One entry per SoundEffect: the effect's file byte for byte, or null when it could not be read.
     std::unique_ptr<WaveImage[]> waves;
     bool enabled = true;
-    // Silent for good, every entry null, after loading raised; none of our reads raises, so it stays false.
-    bool loadFailed = false;
 
     // Beside each image: its length, and its samples ready for the output (null: plays nothing).
     std::size_t waveLengths[SoundEffectCount] = {};

@@ -26,10 +26,9 @@ struct WaveOutputApi {
     void (*leaveThread)();
 };
 
-using WaveOutputEntryFunction = const WaveOutputApi* (*)();
-
 } // extern "C"
 
-// The library's file, in the "lib/" folder beside the executable, and its one entry point.
+// The library's file, in the "lib/" folder beside the executable, and its one entry point,
+// `const WaveOutputApi* VornidelWaveOutput(const GameLibraryShared*)`.
 inline constexpr const char* WaveOutputLibrary = "libvornidel_sdl_output.so";
 inline constexpr const char* WaveOutputEntry = "VornidelWaveOutput";

@@ -53,16 +53,6 @@ std::int64_t Now() {
         .count();
 }
 
-// Loaded once for the process, on the first sound; a library that cannot be loaded is said once.
-const WaveOutputApi* LoadOutput() {
-    static const WaveOutputApi* const api = [] {
-        auto entry = reinterpret_cast<WaveOutputEntryFunction>(
-            GameLibraryEntry(WaveOutputLibrary, WaveOutputEntry, "sound"));
-        return entry != nullptr ? entry() : nullptr;
-    }();
-    return api;
-}
-
 } // namespace
 
 WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const WaveOutputApi* audio)
@@ -315,7 +305,7 @@ bool WavePlayer::wanted() const {
 // Between its steps the opening looks again whether it is still wanted; a step begun is finished.
 bool WavePlayer::openOutput() {
     if (output == nullptr) {
-        output = LoadOutput();
+        output = LoadGameLibrary<WaveOutputApi>(WaveOutputLibrary, WaveOutputEntry, "sound");
         if (output == nullptr || !wanted()) {
             return false;
         }

@@ -4,7 +4,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "gamepad/PadInput.h"
+#include "platform/SdlLock.h"
 
 namespace {
 
@@ -23,36 +23,34 @@ struct VirtualPad {
 };
 std::map<SDL_JoystickID, VirtualPad> virtuals;
 
-bool Start(const char* mappingFile) {
-    // SDL would otherwise take over SIGINT and SIGTERM, and the game would ignore being told to stop.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // SDL's own USB drivers read some pads' raw reports, which stream even from a pad at rest (motion
-    // sensors, a few hundred a second); the kernel's drivers report only changes. The player's
-    // SDL_JOYSTICK_HIDAPI still wins over this.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
-    // Without udev SDL follows /dev/input through inotify, the very notifications the game wakes on, so one
-    // look after each finds what changed; through udev it would learn of a pad a little later, with
-    // nothing to wake the game then. SDL reads the variable only here; a player's own setting is kept, and
-    // ours is not handed on to the programs the game starts (the help's browser).
-    const bool ours = std::getenv("SDL_JOYSTICK_DISABLE_UDEV") == nullptr;
-    if (ours) {
-        setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
-    }
-    const bool started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (ours) {
-        unsetenv("SDL_JOYSTICK_DISABLE_UDEV");
-    }
-    if (!started) {
-        return false;
+// The lock shared with the sound output's library, from the entry point.
+const GameLibraryShared* shared = nullptr;
+
+bool Start(const char* mappings, int length) {
+    {
+        const SdlLock lock(shared);
+        SetGameHints();
+        // SDL's own USB drivers read some pads' raw reports, which stream even from a pad at rest (motion
+        // sensors, a few hundred a second); the kernel's drivers report only changes.
+        SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+        // Without udev SDL follows /dev/input through inotify, the very notifications the game wakes on, so
+        // one look after each finds what changed; through udev it would learn of a pad a little later, with
+        // nothing to wake the game then. A hint rather than the environment, which other threads read.
+        SDL_SetHint("SDL_JOYSTICK_DISABLE_UDEV", "1");
+        // The player's SDL_JOYSTICK_HIDAPI and SDL_JOYSTICK_DISABLE_UDEV win over both: SDL reads the
+        // environment before its hints.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            return false;
+        }
     }
     // Touchpads and motion sensors steer nothing.
     for (const Uint32 type : {SDL_CONTROLLERTOUCHPADDOWN, SDL_CONTROLLERTOUCHPADMOTION,
                               SDL_CONTROLLERTOUCHPADUP, SDL_CONTROLLERSENSORUPDATE}) {
         SDL_EventState(type, SDL_IGNORE);
     }
-    // A pad already attached that the file maps is announced as added.
-    if (mappingFile != nullptr && mappingFile[0] != '\0' && access(mappingFile, R_OK) == 0) {
-        SDL_GameControllerAddMappingsFromFile(mappingFile);
+    // A pad already attached that the mappings name is announced as added.
+    if (mappings != nullptr && length > 0) {
+        SDL_GameControllerAddMappingsFromRW(SDL_RWFromConstMem(mappings, length), 1);
     }
     return true;
 }
@@ -68,6 +66,7 @@ void End() {
     }
     virtuals.clear();
     // Virtual joysticks go with the joystick layer.
+    const SdlLock lock(shared);
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
@@ -269,6 +268,8 @@ const PadInputApi Api{&Start,         &End,           &Update,           &Watch,
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const PadInputApi* VornidelPadInput() {
+extern "C" __attribute__((visibility("default"))) const PadInputApi*
+VornidelPadInput(const GameLibraryShared* sharedWithGame) {
+    shared = sharedWithGame;
     return &Api;
 }

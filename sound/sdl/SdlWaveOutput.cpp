@@ -2,23 +2,20 @@
 // own so that SDL and the libraries it pulls in are loaded with the first sound, not at start.
 #include <SDL.h>
 
+#include "platform/SdlLock.h"
 #include "sound/WaveOutput.h"
 
 namespace {
 
+// The lock shared with the pads' library, from the entry point.
+const GameLibraryShared* shared = nullptr;
+
 bool Start(const char* appName, const char* driver) {
-    // The hints last for the process: SDL frees them only when it is quit as a whole.
-    static const bool hinted = [appName] {
-        // SDL would otherwise take over SIGINT and SIGTERM, and the game would ignore being told to stop.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
-        if (appName != nullptr && appName[0] != '\0') {
-            SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName);
-        }
-        return true;
-    }();
-    if (!hinted) {
-        return false;
+    const SdlLock lock(shared);
+    SetGameHints();
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_ROLE, "game");
+    if (appName != nullptr && appName[0] != '\0') {
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName);
     }
     // A driver asked for first that cannot start leaves the choice to SDL again.
     if (driver != nullptr && driver[0] != '\0') {
@@ -33,6 +30,7 @@ bool Start(const char* appName, const char* driver) {
 }
 
 void End() {
+    const SdlLock lock(shared);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -73,6 +71,8 @@ const WaveOutputApi Api{&Start, &End, &Open, &Lost, &Close, &Driver, &LeaveThrea
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const WaveOutputApi* VornidelWaveOutput() {
+extern "C" __attribute__((visibility("default"))) const WaveOutputApi*
+VornidelWaveOutput(const GameLibraryShared* sharedWithGame) {
+    shared = sharedWithGame;
     return &Api;
 }

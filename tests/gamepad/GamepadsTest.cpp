@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "VirtualPads.h"
 #include "game/VirtualKeys.h"
@@ -178,5 +179,42 @@ TEST_F(PadFeature, APlayersMappingMakesAJoystickAPad) {
         EXPECT_EQ(push(stick, -30000, 0), Keys{vk::Left});
         pads.reset();
         qunsetenv("SDL_GAMECONTROLLERCONFIG");
+    }
+}
+
+// A mapping file that is no small regular file is skipped with one line, and never holds the game up: a
+// FIFO without a writer would block the reader for ever, a huge file would be read whole.
+TEST_F(PadFeature, AMappingFileThatCannotBeUsedIsSkippedWithoutWaiting) {
+    QTemporaryDir config;
+    const std::string fifo = config.filePath(QStringLiteral("fifo")).toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = config.filePath(QStringLiteral("huge")).toStdString();
+    {
+        std::ofstream file(huge);
+        file << "# " << std::string(1024 * 1024, 'x') << "\n";
+    }
+    const struct {
+        const char* what;
+        std::string path;
+        const char* said; // empty: nothing
+    } cases[] = {
+        {"a FIFO", fifo, "not a regular file"},
+        {"a folder", config.path().toStdString(), "not a regular file"},
+        {"over 1 MiB", huge, "larger than 1 MiB"},
+        {"missing", config.filePath(QStringLiteral("none")).toStdString(), ""},
+        {"under a file", huge + "/gamecontrollerdb.txt", ""},
+    };
+    for (const auto& [what, path, said] : cases) {
+        SCOPED_TRACE(what);
+        testing::internal::CaptureStderr();
+        start(path);
+        ASSERT_TRUE(pads->load());
+        const std::string told = testing::internal::GetCapturedStderr();
+        if (*said == '\0') {
+            EXPECT_EQ(told, "");
+        } else {
+            EXPECT_EQ(told, "vornidel: gamepad mappings not read: " + path + ": " + said + "\n");
+        }
+        pads.reset();
     }
 }

@@ -54,7 +54,6 @@ protected:
 TEST_F(AppSoundLoading, KeepsEachFileByteForByteWithSamplesReadyToPlay) {
     writeAllEffects();
     const AppSound sound(folder);
-    EXPECT_FALSE(sound.loadFailed);
     EXPECT_TRUE(sound.enabled);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));
@@ -66,7 +65,6 @@ TEST_F(AppSoundLoading, AMissingFileCostsOnlyItsOwnEffect) {
     writeAllEffects();
     ASSERT_TRUE(QFile::remove(path(seNext)));
     const AppSound sound(folder);
-    EXPECT_FALSE(sound.loadFailed);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, effect == seNext ? Outcome::Missing : Outcome::Playable,
                     wave::ReadFile(path(effect)));
@@ -75,7 +73,6 @@ TEST_F(AppSoundLoading, AMissingFileCostsOnlyItsOwnEffect) {
 
 TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless) {
     AppSound sound(scratch.path() + QStringLiteral("/nowhere/"));
-    EXPECT_FALSE(sound.loadFailed);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Missing, {});
         sound.Play(effect);
@@ -172,7 +169,6 @@ TEST_P(TitleFile, IsKeptAsThePlayerCanUseIt) {
     const bool kept = GetParam().outcome != Outcome::Missing;
 
     const AppSound sound(folder);
-    EXPECT_FALSE(sound.loadFailed);
     expectEntry(sound, seTitle, GetParam().outcome, kept ? wave::ReadFile(path(seTitle)) : std::string{});
     for (int effect = seTarget; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));

@@ -1,13 +1,21 @@
 // Preloaded into the real game by the sound-server test: logs each call that starts or ends SDL's audio,
 // or opens, pauses, locks or closes an output, with the thread it came from ("game" is the main thread),
 // to the file named by VORNIDEL_SDL_CALL_LOG. The game's thread must never appear.
+//
+// Preloaded into the SDL sharing test: counts the calls that change SDL's state for the whole process
+// (starting or ending a subsystem, setting a hint) that were under way at once. With
+// VORNIDEL_SDL_SLOW_CALLS=<ms> each start and end takes that much longer, so that two threads doing
+// theirs at about the same time overlap for certain unless they take turns.
 #include <SDL.h>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -22,13 +30,17 @@ void* Real(const char* name) {
     return function;
 }
 
+bool OnGameThread() {
+    return syscall(SYS_gettid) == getpid();
+}
+
 void Log(const char* call) {
     const char* path = std::getenv("VORNIDEL_SDL_CALL_LOG");
     if (path == nullptr) {
         return;
     }
     char line[128];
-    const bool game = syscall(SYS_gettid) == getpid();
+    const bool game = OnGameThread();
     const int length = std::snprintf(line, sizeof line, "%s %s\n", game ? "game" : "other", call);
     const int file = open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (file >= 0) {
@@ -36,6 +48,37 @@ void Log(const char* call) {
         close(file);
     }
 }
+
+std::atomic<int> changing{0};      // calls under way that change SDL's shared state
+std::atomic<int> changingAside{0}; // of those, the ones from threads other than the main one
+std::atomic<int> overlaps{0};
+
+// Counts one such call for as long as it lives; `slow` ones first wait as asked.
+class Changing {
+public:
+    explicit Changing(bool slow) : aside(!OnGameThread()) {
+        if (changing.fetch_add(1) > 0) {
+            overlaps.fetch_add(1);
+        }
+        if (aside) {
+            changingAside.fetch_add(1);
+        }
+        if (const char* wait = std::getenv("VORNIDEL_SDL_SLOW_CALLS"); slow && wait != nullptr) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(wait)));
+        }
+    }
+    ~Changing() {
+        if (aside) {
+            changingAside.fetch_sub(1);
+        }
+        changing.fetch_sub(1);
+    }
+    Changing(const Changing&) = delete;
+    Changing& operator=(const Changing&) = delete;
+
+private:
+    bool aside;
+};
 
 template <typename Function> Function RealOf(const char* name) {
     return reinterpret_cast<Function>(Real(name));
@@ -45,14 +88,36 @@ template <typename Function> Function RealOf(const char* name) {
 
 extern "C" {
 
+// For the sharing test: how many of those calls began while another was under way, and how many are under
+// way now on threads other than the main one.
+__attribute__((visibility("default"))) int VornidelSdlOverlaps() {
+    return overlaps.load();
+}
+
+__attribute__((visibility("default"))) int VornidelSdlChangingAside() {
+    return changingAside.load();
+}
+
 __attribute__((visibility("default"))) int SDL_InitSubSystem(Uint32 flags) {
     Log("SDL_InitSubSystem");
+    const Changing counted(true);
     return RealOf<int (*)(Uint32)>("SDL_InitSubSystem")(flags);
 }
 
 __attribute__((visibility("default"))) void SDL_QuitSubSystem(Uint32 flags) {
     Log("SDL_QuitSubSystem");
+    const Changing counted(true);
     RealOf<void (*)(Uint32)>("SDL_QuitSubSystem")(flags);
+}
+
+__attribute__((visibility("default"))) SDL_bool SDL_SetHint(const char* name, const char* value) {
+    const Changing counted(false);
+    return RealOf<SDL_bool (*)(const char*, const char*)>("SDL_SetHint")(name, value);
+}
+
+__attribute__((visibility("default"))) SDL_bool SDL_ResetHint(const char* name) {
+    const Changing counted(false);
+    return RealOf<SDL_bool (*)(const char*)>("SDL_ResetHint")(name);
 }
 
 __attribute__((visibility("default"))) SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int capture,
