@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +197,46 @@ TEST(WaveDecoder, EachStandardMsAdpcmPredictorDecodesAsTheReferenceToolDoes) {
     const std::vector<std::int16_t> expected(&Expected[0][0], &Expected[0][0] + 7 * 12);
     EXPECT_EQ(Decode(plain), expected);
     EXPECT_EQ(Decode(AsExtensible(plain)), expected);
+}
+
+// Float samples past full scale are clamped before they are scaled; an infinity is full scale, NaN is
+// silence.
+TEST(WaveDecoder, FloatSamplesPastFullScaleAreClamped) {
+    const auto single = [](std::initializer_list<float> values) {
+        std::string data;
+        for (const float value : values) {
+            wave::PutLittleEndian(data, std::bit_cast<std::uint32_t>(value), 4);
+        }
+        const int channels = static_cast<int>(values.size());
+        return wave::Riff(
+            {.tag = 3, .channels = channels, .rate = OutputRate, .blockAlign = 4 * channels, .bits = 32},
+            data);
+    };
+    const auto twice = [](double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        std::string data;
+        wave::PutLittleEndian(data, static_cast<std::uint32_t>(bits), 4);
+        wave::PutLittleEndian(data, static_cast<std::uint32_t>(bits >> 32), 4);
+        return wave::Riff({.tag = 3, .rate = OutputRate, .blockAlign = 8, .bits = 64}, data);
+    };
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::string image;
+        std::int16_t sample;
+    } cases[] = {
+        {"1e30", single({1e30f}), 32767},
+        {"-1e30", single({-1e30f}), -32768},
+        {"1e308 in 64 bits", twice(1e308), 32767},
+        {"+inf", single({Infinity}), 32767},
+        {"-inf", single({-Infinity}), -32768},
+        {"NaN", single({std::numeric_limits<float>::quiet_NaN()}), 0},
+        {"+inf and -inf mixed to one channel", single({Infinity, -Infinity}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Decode(c.image), std::vector<std::int16_t>{c.sample});
+    }
 }
 
 // ADPCM images whose blocks or tables lie are silent; nothing is read past the image (AddressSanitizer).
