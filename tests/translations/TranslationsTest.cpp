@@ -138,6 +138,7 @@ TEST(ChooseLanguage, TakesTheFirstServedLanguageAndEnglishOtherwise) {
         {{"en-US", "de-DE"}, ""},   // English wanted first: the game's own
         {{"en-GB"}, ""},
         {{"C"}, ""},
+        {{"C", "de"}, ""}, // a C first is English, whatever follows
         {{"tlh"}, ""},
         {{}, ""},
     };
