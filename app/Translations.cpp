@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdlib>
 
 namespace {
 
@@ -13,8 +14,31 @@ const QString Prefix = QStringLiteral("vornidel_");
 
 } // namespace
 
-QString ChooseLanguage(const QStringList& uiLanguages, const QStringList& available) {
-    for (const QString& wanted : uiLanguages) {
+QStringList DesktopLanguages(const char* lcAll, const char* lcMessages, const char* lang,
+                             const char* language) {
+    QString messages = QStringLiteral("C");
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value != nullptr && *value != '\0') {
+            messages = QString::fromLocal8Bit(value);
+            break;
+        }
+    }
+    // Qt's uiLanguages would not do: it leaves a C out of LANGUAGE and reads LANGUAGE under the C locale
+    // too, so the language after the C would be spoken.
+    if (messages == QStringLiteral("C") || messages == QStringLiteral("POSIX") || language == nullptr ||
+        *language == '\0') {
+        return {messages};
+    }
+    return QString::fromLocal8Bit(language).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+QStringList DesktopLanguages() {
+    return DesktopLanguages(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"),
+                            std::getenv("LANGUAGE"));
+}
+
+QString ChooseLanguage(const QStringList& desktopLanguages, const QStringList& available) {
+    for (const QString& wanted : desktopLanguages) {
         const QLocale locale(wanted);
         // English is the game's own language: a desktop that prefers it gets it, whatever follows.
         if (locale.language() == QLocale::English || locale.language() == QLocale::C) {
@@ -44,7 +68,7 @@ QStringList AvailableLanguages(const QString& folder) {
 }
 
 QString InstallTranslations(const QString& folder) {
-    const QString language = ChooseLanguage(QLocale::system().uiLanguages(), AvailableLanguages(folder));
+    const QString language = ChooseLanguage(DesktopLanguages(), AvailableLanguages(folder));
     if (language.isEmpty()) {
         return {};
     }

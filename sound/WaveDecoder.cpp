@@ -256,7 +256,9 @@ double Sample(const Layout& layout, const std::uint8_t* at) {
             const std::uint64_t bits = Read32(at) | (std::uint64_t{Read32(at + 4)} << 32);
             std::memcpy(&value, &bits, sizeof value);
         }
-        return std::isfinite(value) ? value * 32768.0 : 0.0;
+        // Clamped before it is scaled: far past full scale the rounding would overflow, and two opposite
+        // infinities would mix to NaN. An infinity is full scale; NaN is silence.
+        return std::isnan(value) ? 0.0 : std::clamp(value, -1.0, 1.0) * 32768.0;
     }
     case TagALaw:
         return FromALaw(at[0]);

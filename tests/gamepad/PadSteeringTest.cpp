@@ -95,6 +95,8 @@ TEST(PadSteering, AHeldStickTurnsOnceAndLetsGoOnlyNearTheMiddle) {
          {{-17000, 0}, {-15000, 0}, {-17000, 0}, {-12000, 0}, {-18000, 0}},
          {vk::Left}},
         {"let go and pushed again", {{-17000, 0}, {-10000, 0}, {-17000, 0}}, {vk::Left, vk::Left}},
+        {"back at exactly a third is still held", {{-17000, 0}, {-10923, 0}, {-17000, 0}}, {vk::Left}},
+        {"one under a third lets go", {{-17000, 0}, {-10922, 0}, {-17000, 0}}, {vk::Left, vk::Left}},
         {"released through the middle", {{0, -30000}, {0, 0}, {0, 30000}}, {vk::Up, vk::Down}},
         {"flicked across without a stop", {{-30000, 0}, {30000, 0}}, {vk::Left, vk::Right}},
         // Rolled from one direction into the next: the new axis must lead clearly.
@@ -105,6 +107,8 @@ TEST(PadSteering, AHeldStickTurnsOnceAndLetsGoOnlyNearTheMiddle) {
          {{-24000, -23000}, {-23000, -24000}, {-24500, -22500}, {-22000, -25000}},
          {vk::Left}},
         {"turning needs half way too", {{-17000, 0}, {-11000, -15500}}, {vk::Left}},
+        // Up is held when the stick lands on the down-right diagonal: the tie goes to the horizontal axis.
+        {"flicked from up onto a diagonal", {{0, -30000}, {20000, 20000}}, {vk::Up, vk::Right}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

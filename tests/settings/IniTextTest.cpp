@@ -34,6 +34,7 @@ TEST(IniText, FindsValuesByTheFormatsRules) {
         {"CRLF line endings", "[s]\r\nk=1\r\n", "s", "k", "1"},
         {"a byte order mark before the first section", "\xEF\xBB\xBF[s]\nk=1\n", "s", "k", "1"},
         {"one pair of quotes", "[s]\nk=\"1\"\n", "s", "k", "1"},
+        {"a lone quote is no pair", "[s]\nk = \"\n", "s", "k", "\""},
         {"an equals sign in the value", "[s]\nk=a=b\n", "s", "k", "a=b"},
         {"an empty value", "[s]\nk=  \n", "s", "k", ""},
         {"a line without equals sign is junk", "[s]\nk\nk=2\n", "s", "k", "2"},

@@ -266,17 +266,21 @@ TEST(PlayersCopyOnDisk, WhereTheCopyCannotBeWrittenTheFirstWriteRefusesAndNothin
     const struct {
         const char* what;
         std::function<void(const PlayersCopy&, ReadOnlyPlaces&)> prepare;
+        int speedRead; // a copy that is not there reads as the defaults; one that cannot be read, as nothing
     } cases[] = {
-        {"read-only home", [](const PlayersCopy& s, ReadOnlyPlaces& places) { places.make(s.at("home")); }},
+        {"read-only home", [](const PlayersCopy& s, ReadOnlyPlaces& places) { places.make(s.at("home")); },
+         250},
+        // The copy's path runs through a file (ENOTDIR): no copy, not an unreadable one.
         {"a file where a folder goes",
-         [](const PlayersCopy& s, ReadOnlyPlaces&) { writeBytes(s.at("home/.config"), "x"); }},
+         [](const PlayersCopy& s, ReadOnlyPlaces&) { writeBytes(s.at("home/.config"), "x"); }, 250},
         {"a copy that cannot be read",
-         [](const PlayersCopy& s, ReadOnlyPlaces&) { ASSERT_TRUE(QDir().mkpath(s.copy())); }},
+         [](const PlayersCopy& s, ReadOnlyPlaces&) { ASSERT_TRUE(QDir().mkpath(s.copy())); }, 100},
         {"a read-only copy",
          [](const PlayersCopy& s, ReadOnlyPlaces& places) {
              writeBytes(s.copy(), Players);
              places.make(s.copy());
-         }},
+         },
+         300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,7 +291,7 @@ TEST(PlayersCopyOnDisk, WhereTheCopyCannotBeWrittenTheFirstWriteRefusesAndNothin
         const std::string before = snapshot(scratch.root.path());
 
         IniFile file = scratch.open();
-        file.ReadInteger("system", "speed", 100);
+        EXPECT_EQ(file.ReadInteger("system", "speed", 100), c.speedRead);
         EXPECT_THROW(file.WriteInteger("system", "speed", 400), IniFileError);
         EXPECT_NO_THROW(file.UpdateFile());
         EXPECT_EQ(snapshot(scratch.root.path()), before);

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,6 +160,85 @@ TEST(WaveDecoder, AnyKnownEncodingInsideTheExtensibleFormatDecodesAsThePlainOne)
     EXPECT_TRUE(Decode(foreign).empty());
 }
 
+// One block for each of Microsoft ADPCM's seven standard predictor pairs. The plain format carries the
+// pairs in its table; inside the extensible one they cannot be carried, and the decoder's own are taken.
+// The expected samples are SoX 14.4.2's decoding of the plain image (the format's arithmetic worked by
+// hand gives the same); every coefficient moves the third sample of its block by at least 2.
+TEST(WaveDecoder, EachStandardMsAdpcmPredictorDecodesAsTheReferenceToolDoes) {
+    constexpr std::int16_t Pairs[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
+                                          {240, 0}, {460, -208}, {392, -232}};
+    constexpr std::int16_t Expected[7][12] = {
+        {-567, 1234, 1334, 1957, 1531, 1913, 716, -924, 1040, 3980, 10553, -707},
+        {-567, 1234, 3135, 5659, 7757, 10237, 11520, 11163, 12770, 17317, 28437, 28297},
+        {-567, 1234, 100, 623, -426, 382, -1197, -1640, 1964, 2940, 6573, -11260},
+        {-567, 1234, 883, 1593, 989, 1522, 191, -1117, 1174, 3541, 9522, -3234},
+        {-567, 1234, 1256, 1800, 1261, 1564, 269, -1388, 662, 3560, 9910, -1970},
+        {-567, 1234, 2778, 4612, 5604, 6704, 6296, 4226, 4442, 7488, 16418, 12157},
+        {-567, 1234, 2503, 3337, 2415, 1055, -1771, -5308, -4559, 769, 11882, 6237},
+    };
+    std::string data;
+    for (std::uint32_t predictor = 0; predictor < 7; ++predictor) {
+        data.push_back(static_cast<char>(predictor));
+        wave::PutLittleEndian(data, 100, 2);                              // the step
+        wave::PutLittleEndian(data, 1234, 2);                             // the newer sample, played second
+        wave::PutLittleEndian(data, static_cast<std::uint16_t>(-567), 2); // the older, played first
+        data += std::string("\x17\xE2\x9C\x45\x7B", 5); // ten codes, both signs, small steps and large
+    }
+    std::string extra;
+    wave::PutLittleEndian(extra, 12, 2); // frames per block
+    wave::PutLittleEndian(extra, 7, 2);  // predictor pairs
+    for (const auto& [first, second] : Pairs) {
+        wave::PutLittleEndian(extra, static_cast<std::uint16_t>(first), 2);
+        wave::PutLittleEndian(extra, static_cast<std::uint16_t>(second), 2);
+    }
+    const std::string plain = wave::Riff(
+        {.tag = 2, .rate = OutputRate, .blockAlign = 12, .bits = 4, .framesPerBlock = 12, .extra = extra},
+        data);
+    const std::vector<std::int16_t> expected(&Expected[0][0], &Expected[0][0] + 7 * 12);
+    EXPECT_EQ(Decode(plain), expected);
+    EXPECT_EQ(Decode(AsExtensible(plain)), expected);
+}
+
+// Float samples past full scale are clamped before they are scaled; an infinity is full scale, NaN is
+// silence.
+TEST(WaveDecoder, FloatSamplesPastFullScaleAreClamped) {
+    const auto single = [](std::initializer_list<float> values) {
+        std::string data;
+        for (const float value : values) {
+            wave::PutLittleEndian(data, std::bit_cast<std::uint32_t>(value), 4);
+        }
+        const int channels = static_cast<int>(values.size());
+        return wave::Riff(
+            {.tag = 3, .channels = channels, .rate = OutputRate, .blockAlign = 4 * channels, .bits = 32},
+            data);
+    };
+    const auto twice = [](double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        std::string data;
+        wave::PutLittleEndian(data, static_cast<std::uint32_t>(bits), 4);
+        wave::PutLittleEndian(data, static_cast<std::uint32_t>(bits >> 32), 4);
+        return wave::Riff({.tag = 3, .rate = OutputRate, .blockAlign = 8, .bits = 64}, data);
+    };
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::string image;
+        std::int16_t sample;
+    } cases[] = {
+        {"1e30", single({1e30f}), 32767},
+        {"-1e30", single({-1e30f}), -32768},
+        {"1e308 in 64 bits", twice(1e308), 32767},
+        {"+inf", single({Infinity}), 32767},
+        {"-inf", single({-Infinity}), -32768},
+        {"NaN", single({std::numeric_limits<float>::quiet_NaN()}), 0},
+        {"+inf and -inf mixed to one channel", single({Infinity, -Infinity}), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(Decode(c.image), std::vector<std::int16_t>{c.sample});
+    }
+}
+
 // ADPCM images whose blocks or tables lie are silent; nothing is read past the image (AddressSanitizer).
 TEST(WaveDecoder, MalformedAdpcmIsSilentAndReadsNothingPastTheImage) {
     const std::string ima = Sample("ima.wav");
@@ -212,6 +293,7 @@ TEST(WaveDecoder, ATruncatedLastBlockKeepsTheSamplesItHolds) {
     } cases[] = {
         {"ima.wav", 256 + 100, 505 + 1 + 24 * 8}, // a header, then 24 groups of eight samples
         {"ima.wav", 256 + 6, 505 + 1},            // half a group is left out
+        {"ima.wav", 256 + 4, 505 + 1},            // the header alone still holds a sample
         {"ms.wav", 300, 2 + 293 * 2},             // a header of seven bytes, then two samples a byte
     };
     for (const auto& c : cases) {

@@ -34,6 +34,41 @@ inline void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     }
 }
 
+// The fields of a format chunk; `extra`, when there is any, follows its sixteen common bytes after its
+// own size.
+struct FormatChunk {
+    std::uint16_t tag = 1;
+    int channels = 1;
+    int rate = 48000;
+    int blockAlign = 2;
+    int bits = 16;
+    int framesPerBlock = 1; // more for the block-coded encodings
+    std::string extra = {};
+};
+
+// A RIFF WAVE image of a format chunk and a data chunk holding `data` as it stands.
+inline std::string Riff(const FormatChunk& header, const std::string& data) {
+    std::string format;
+    PutLittleEndian(format, header.tag, 2);
+    PutLittleEndian(format, static_cast<std::uint32_t>(header.channels), 2);
+    PutLittleEndian(format, static_cast<std::uint32_t>(header.rate), 4);
+    PutLittleEndian(format,
+                    static_cast<std::uint32_t>(header.rate * header.blockAlign / header.framesPerBlock), 4);
+    PutLittleEndian(format, static_cast<std::uint32_t>(header.blockAlign), 2);
+    PutLittleEndian(format, static_cast<std::uint32_t>(header.bits), 2);
+    if (!header.extra.empty()) {
+        PutLittleEndian(format, static_cast<std::uint32_t>(header.extra.size()), 2);
+        format += header.extra;
+    }
+    std::string image = "RIFF";
+    PutLittleEndian(image, static_cast<std::uint32_t>(4 + 8 + format.size() + 8 + data.size()), 4);
+    image += "WAVEfmt ";
+    PutLittleEndian(image, static_cast<std::uint32_t>(format.size()), 4);
+    image += format + "data";
+    PutLittleEndian(image, static_cast<std::uint32_t>(data.size()), 4);
+    return image + data;
+}
+
 // A canonical RIFF WAVE image holding `samples` (one channel's worth) in `format`; with two
 // channels every sample is sent to both.
 inline std::string Image(const std::vector<std::int16_t>& samples, const Format& format = {}) {
@@ -68,19 +103,12 @@ inline std::string Image(const std::vector<std::int16_t>& samples, const Format&
             }
         }
     }
-    std::string image = "RIFF";
-    PutLittleEndian(image, static_cast<std::uint32_t>(36 + data.size()), 4);
-    image += "WAVEfmt ";
-    PutLittleEndian(image, 16, 4);
-    PutLittleEndian(image, format.encoding == Encoding::Float32 ? 3 : 1, 2);
-    PutLittleEndian(image, static_cast<std::uint32_t>(format.channels), 2);
-    PutLittleEndian(image, static_cast<std::uint32_t>(format.rate), 4);
-    PutLittleEndian(image, static_cast<std::uint32_t>(format.rate * frameBytes), 4);
-    PutLittleEndian(image, static_cast<std::uint32_t>(frameBytes), 2);
-    PutLittleEndian(image, static_cast<std::uint32_t>(bits), 2);
-    image += "data";
-    PutLittleEndian(image, static_cast<std::uint32_t>(data.size()), 4);
-    return image + data;
+    return Riff({.tag = format.encoding == Encoding::Float32 ? std::uint16_t{3} : std::uint16_t{1},
+                 .channels = format.channels,
+                 .rate = format.rate,
+                 .blockAlign = frameBytes,
+                 .bits = bits},
+                data);
 }
 
 // `count` samples that are never zero, starting at `first` and climbing by one to `first + span - 1`

@@ -138,11 +138,49 @@ TEST(ChooseLanguage, TakesTheFirstServedLanguageAndEnglishOtherwise) {
         {{"en-US", "de-DE"}, ""},   // English wanted first: the game's own
         {{"en-GB"}, ""},
         {{"C"}, ""},
+        {{"C", "de"}, ""}, // a C first is English, whatever follows
         {{"tlh"}, ""},
         {{}, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChooseLanguage(c.wanted, available), c.chosen) << c.wanted.join(',').toStdString();
+    }
+}
+
+// As gettext reads the environment, so that the game speaks as the desktop's other programs do.
+TEST(ChooseLanguage, TheDesktopsLanguagesAreReadFromTheEnvironmentAsGettextReadsThem) {
+    const QStringList available{"de", "fr", "pt_BR"};
+    const struct {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+        QString chosen;
+    } cases[] = {
+        {nullptr, nullptr, "de_DE.UTF-8", nullptr, "de"},
+        {"", "", "fr_FR.UTF-8", "", "fr"}, // empty is unset
+        {"de_DE.UTF-8", "fr_FR.UTF-8", "pt_BR.UTF-8", nullptr, "de"},
+        {nullptr, "fr_FR.UTF-8", "pt_BR.UTF-8", nullptr, "fr"},
+        {nullptr, nullptr, "de_DE.UTF-8", "nl:pt_BR:de", "pt_BR"}, // LANGUAGE's list comes first
+        {nullptr, nullptr, "C.UTF-8", "fr:de", "fr"},              // and counts under C.UTF-8
+        // A C in the list is English from there on, where Qt's own list would leave it out.
+        {nullptr, nullptr, "de_DE.UTF-8", "C:de", ""},
+        {nullptr, nullptr, "de_DE.UTF-8", "nl:POSIX:de", ""},
+        {nullptr, nullptr, "de_DE.UTF-8", "fr:C", "fr"},
+        // The C locale for messages is English whatever LANGUAGE says.
+        {"C", nullptr, "de_DE.UTF-8", "de", ""},
+        {nullptr, "POSIX", nullptr, "fr:de", ""},
+        {nullptr, nullptr, nullptr, "de", ""},
+        {nullptr, nullptr, nullptr, nullptr, ""},
+    };
+    const auto shown = [](const char* value) {
+        return value != nullptr ? '"' + std::string(value) + '"' : "unset";
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseLanguage(DesktopLanguages(c.lcAll, c.lcMessages, c.lang, c.language), available),
+                  c.chosen)
+            << "LC_ALL " << shown(c.lcAll) << ", LC_MESSAGES " << shown(c.lcMessages) << ", LANG "
+            << shown(c.lang) << ", LANGUAGE " << shown(c.language);
     }
 }
 
