@@ -132,6 +132,8 @@ void TSys::FormCreate() {
 }
 
 void TSys::FormDestroy() {
+    // Leaving the title plays its effect; a closing window would only open the output to cut it off.
+    sound->SetEnabled(false);
     game->ChangeState(gsClosing);
     SaveSettings();
     // The settings are written before the sound ends, as its end may end the process (a stuck sound
