@@ -132,12 +132,16 @@ void TSys::FormCreate() {
 }
 
 void TSys::FormDestroy() {
+    // Leaving the title plays its effect; a closing window would only open the output to cut it off.
+    sound->SetEnabled(false);
     game->ChangeState(gsClosing);
     SaveSettings();
-    delete pads;
-    pads = nullptr;
+    // The settings are written before the sound ends, as its end may end the process (a stuck sound
+    // server). The sound's thread may be inside SDL, whose subsystems the pads' end changes too.
     delete sound;
     sound = nullptr;
+    delete pads;
+    pads = nullptr;
     ChrImgList = nullptr;
     renderer.reset();
     game.reset();

@@ -56,6 +56,12 @@ std::string ReadMappings(const std::string& path) {
     return {};
 }
 
+// Without the folder's notifications the pads there at the start still steer; those plugged in later
+// go unnoticed, which the player is told in one line.
+void SayHotPlugOff(int error) {
+    std::fprintf(stderr, "vornidel: gamepads plugged in later are not seen: %s\n", std::strerror(error));
+}
+
 bool TestBit(const unsigned long* bits, int bit) {
     constexpr int PerLong = 8 * sizeof(unsigned long);
     return (bits[bit / PerLong] >> (bit % PerLong)) & 1U;
@@ -91,6 +97,14 @@ bool OffersPadButtons(const std::string& node) {
            any(BTN_TRIGGER_HAPPY1, BTN_TRIGGER_HAPPY40);
 }
 
+int StartNotifications() {
+    return inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
+
+int AddWatch(int notifications, const std::string& path, std::uint32_t events) {
+    return inotify_add_watch(notifications, path.c_str(), events);
+}
+
 Gamepads::Gamepads(Places places_, QObject* owner) : QObject(owner), places(std::move(places_)) {}
 
 Gamepads::~Gamepads() {
@@ -114,13 +128,18 @@ void Gamepads::start() {
     if (notifications >= 0) {
         return;
     }
-    notifications = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notifications < 0) {
-        return;
+    notifications = places.startNotifications();
+    if (notifications >= 0) {
+        folderNotifier = new QSocketNotifier(notifications, QSocketNotifier::Read, this);
+        connect(folderNotifier, &QSocketNotifier::activated, this, &Gamepads::folderChanged);
+        watchFolder();
+    } else {
+        // The per-user limit of inotify instances, which busy desktops reach.
+        SayHotPlugOff(errno);
+        if (holdsPad()) {
+            load();
+        }
     }
-    folderNotifier = new QSocketNotifier(notifications, QSocketNotifier::Read, this);
-    connect(folderNotifier, &QSocketNotifier::activated, this, &Gamepads::folderChanged);
-    watchFolder();
     if (qEnvironmentVariableIsSet("VORNIDEL_VIRTUAL_PAD") && load()) {
         input->attachVirtual(true);
         update();
@@ -128,18 +147,22 @@ void Gamepads::start() {
 }
 
 void Gamepads::watchFolder() {
-    folderWatch = inotify_add_watch(notifications, places.deviceFolder.c_str(), FolderEvents);
+    folderWatch = places.addWatch(notifications, places.deviceFolder, FolderEvents);
     if (folderWatch < 0) {
         // /dev/input appears with the first input device; until then its parent tells when.
         const std::string parent = std::filesystem::path(places.deviceFolder).parent_path();
-        parentWatch = inotify_add_watch(notifications, parent.c_str(), ParentEvents);
+        parentWatch = places.addWatch(notifications, parent, ParentEvents);
         // It may have been made just now.
-        folderWatch = inotify_add_watch(notifications, places.deviceFolder.c_str(), FolderEvents);
+        folderWatch = places.addWatch(notifications, places.deviceFolder, FolderEvents);
     }
-    if (folderWatch < 0) {
+    const int failure = errno; // the last watch's, when it failed
+    if (folderWatch < 0 && parentWatch >= 0) {
         return;
     }
-    if (parentWatch >= 0) {
+    if (folderWatch < 0) {
+        // Neither can be watched (the per-user limit of watches): only the pads there now are found.
+        SayHotPlugOff(failure);
+    } else if (parentWatch >= 0) {
         inotify_rm_watch(notifications, parentWatch);
         parentWatch = -1;
     }

@@ -19,6 +19,9 @@ struct PadInputApi;
 
 // True for an evdev node that offers joystick or gamepad buttons: worth loading SDL for.
 bool OffersPadButtons(const std::string& node);
+// inotify's own calls: a descriptor or a watch, or -1 with errno set.
+int StartNotifications();
+int AddWatch(int notifications, const std::string& path, std::uint32_t events);
 
 class Gamepads : public QObject {
     Q_OBJECT
@@ -28,6 +31,10 @@ public:
         std::string deviceFolder = "/dev/input";
         std::string mappingFile; // the player's own SDL mappings; may be missing
         std::function<bool(const std::string& node)> mayBePad = OffersPadButtons;
+        // How the folder's notifications are had; tests make them fail, as the per-user limits can.
+        std::function<int()> startNotifications = StartNotifications;
+        std::function<int(int notifications, const std::string& path, std::uint32_t events)> addWatch =
+            AddWatch;
     };
 
     explicit Gamepads(Places places, QObject* owner = nullptr);
@@ -37,7 +44,8 @@ public:
     std::function<void(std::uint16_t key)> onKey;
 
     // Watches the device folder from now on (or its parent, until it exists), and loads SDL's pads at
-    // once when a pad may already be there. With VORNIDEL_VIRTUAL_PAD set it attaches a virtual pad.
+    // once when a pad may already be there. Without the folder's notifications, the pads already there
+    // are still found. With VORNIDEL_VIRTUAL_PAD set it attaches a virtual pad.
     void start();
     // Loads and starts SDL's pads now, unless done; false when they cannot be had.
     bool load();

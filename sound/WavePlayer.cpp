@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <pthread.h>
 #include <sched.h>
@@ -38,6 +39,8 @@ constexpr std::string_view ReportingDrivers[] = {"pulseaudio", "alsa"};
 constexpr std::int64_t ReportedLostAfter = 5'000'000'000;
 // While the output is open, the player's thread looks this often for a lost output and a quiet spell.
 constexpr auto LookSpell = std::chrono::seconds(1);
+// How long an ending player waits for its thread: the game never waits on a stuck sound server.
+constexpr auto EndWithin = std::chrono::seconds(2);
 
 // While it waits, the player's thread is a batch thread: one the scheduler never lets preempt the
 // thread that woke it, so that handing a sound over never gives the game's thread's processor away.
@@ -61,7 +64,10 @@ WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const
         appName = QCoreApplication::applicationName().toStdString();
     }
     // Started now, so that the first sound only wakes it.
-    worker = std::thread([this] { run(); });
+    worker = std::thread([this] {
+        run();
+        workerEnded.set_value();
+    });
 }
 
 WavePlayer::~WavePlayer() {
@@ -73,6 +79,12 @@ WavePlayer::~WavePlayer() {
         quitting = true;
     }
     wake.notify_one();
+    if (workerEnded.get_future().wait_for(EndWithin) != std::future_status::ready) {
+        // The thread is stuck in the audio system, whose teardown would wait on it too: the game ends
+        // here. Whatever had to be kept (the settings) was written before.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     worker.join();
 }
 

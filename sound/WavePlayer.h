@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -50,7 +51,10 @@ public:
                         const WaveOutputApi* audio = nullptr);
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
-    ~WavePlayer(); // stops playback, closes the output and ends the player's thread
+    // Stops playback, closes the output and ends the player's thread. A thread still inside the audio
+    // system after a while (a sound server that does not answer) is not waited for: the process ends
+    // there, with code 0 and without the libraries' teardown.
+    ~WavePlayer();
 
     // False while the last try to open the output failed; true before the first try.
     bool HasOutput() const { return !outputMissing.load(); }
@@ -140,5 +144,6 @@ private:
     std::uint32_t device = 0;
     std::atomic<bool> outputOpen{false};
     std::atomic<bool> outputMissing{false};
+    std::promise<void> workerEnded; // kept once the player's thread has done all it does
     std::thread worker;
 };

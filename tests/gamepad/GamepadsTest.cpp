@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -72,6 +74,47 @@ TEST_F(PadFeature, ANodeAlreadyThereLoadsSdlAtTheStartAndAVirtualPadIsFound) {
     qunsetenv("VORNIDEL_VIRTUAL_PAD");
     EXPECT_TRUE(pads->loaded());
     EXPECT_EQ(pads->padCount(), 1u) << "the measurements' pad, attached at the start";
+}
+
+// Without the folder's notifications (inotify's per-user limits, which busy desktops reach) the pads already
+// there are still found, SDL still stays out without one, and the player is told in one line.
+TEST_F(PadFeature, WithoutNotificationsThePadsAlreadyThereAreFoundAndThePlayerIsTold) {
+    const struct {
+        const char* what;
+        bool startFails; // else every watch fails
+        int error;
+        const char* node;
+        bool loads;
+    } cases[] = {
+        {"no notifications", true, EMFILE, "event0", true},
+        {"no watch", false, ENOSPC, "event0", true},
+        {"no watch and no pad", false, ENOSPC, "mouse0", false},
+    };
+    for (const auto& [what, startFails, error, node, loads] : cases) {
+        SCOPED_TRACE(what);
+        const VirtualPads scratch;
+        QDir().mkpath(QString::fromStdString(scratch.folder()));
+        QFile file(QString::fromStdString(scratch.folder() + "/" + node));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        Gamepads::Places places = scratch.places();
+        const auto refuse = [error] {
+            errno = error;
+            return -1;
+        };
+        if (startFails) {
+            places.startNotifications = refuse;
+        } else {
+            places.addWatch = [refuse](int, const std::string&, std::uint32_t) { return refuse(); };
+        }
+        pads = std::make_unique<Gamepads>(std::move(places));
+        testing::internal::CaptureStderr();
+        pads->start();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(pads->loaded(), loads);
+        EXPECT_EQ(said, std::string("vornidel: gamepads plugged in later are not seen: ") +
+                            std::strerror(error) + "\n");
+        pads.reset();
+    }
 }
 
 TEST_F(PadFeature, EachButtonAndStickDirectionReachesTheGameAsItsKey) {

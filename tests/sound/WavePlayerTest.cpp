@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -435,6 +436,54 @@ TEST(WavePlayer, ASoundWithdrawnBeforeTheOutputOpenedOpensNothing) {
     EXPECT_EQ(FakeAudio::opens, 0);
     EXPECT_EQ(FakeAudio::starts, 2);
     EXPECT_EQ(FakeAudio::ends, 2);
+}
+
+// Plays a sound and ends the player while the audio system's start takes `held`.
+void EndWhileStarting(std::chrono::milliseconds held) {
+    const FakeAudio audio;
+    const std::string image = wave::Image(wave::Pattern(240, 100, 50));
+    const auto effect =
+        WavePlayer::Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+    FakeAudio::Hold(true);
+    const std::jthread release([held] {
+        std::this_thread::sleep_for(held);
+        FakeAudio::Hold(false);
+    });
+    WavePlayer player(std::chrono::seconds(5), std::chrono::seconds(1), &FakeAudio::Api);
+    player.Play(effect.get());
+    if (!FakeAudio::WaitForStart(1)) {
+        std::fputs("the audio system was never started\n", stderr);
+    }
+}
+
+// Ending the player waits for its thread only so long: a sound server that never answers the start keeps
+// the thread inside the audio system, and the process then ends at once, as a success. One that answers
+// within the wait, even slowly, lets the player end as usual.
+TEST(WavePlayerDeathTest, EndingWaitsForAStuckAudioSystemOnlyAWhile) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using namespace std::chrono_literals;
+    const struct {
+        const char* what;
+        std::chrono::milliseconds held; // how long the audio system's start takes
+        bool returns;
+    } cases[] = {
+        {"answering at once", 0ms, true},
+        {"answering slowly", 300ms, true},
+        {"never answering", 30s, false},
+    };
+    for (const auto& [what, held, returns] : cases) {
+        SCOPED_TRACE(what);
+        const auto began = std::chrono::steady_clock::now();
+        // A destruction that returns says so and ends with a code of its own.
+        EXPECT_EXIT(
+            {
+                EndWhileStarting(held);
+                std::fputs("returned\n", stderr);
+                std::_Exit(3);
+            },
+            ::testing::ExitedWithCode(returns ? 3 : 0), returns ? "returned" : "");
+        EXPECT_LT(std::chrono::steady_clock::now() - began, 15s) << "the process waited for its stuck thread";
+    }
 }
 
 // Kept open, the output opens without a sound and outlasts the quiet spell; let go, it closes after one.
