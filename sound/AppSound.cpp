@@ -52,7 +52,7 @@ AppSound::~AppSound() {
 
 void AppSound::DropEffects() {
     // The audio thread may be reading a sound until playback is stopped.
-    assert(!output.IsPlaying());
+    assert(!player.IsPlaying());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         sounds[effect].reset();
         waves[effect].reset();
@@ -68,11 +68,11 @@ void AppSound::Play(std::int32_t effect) {
         return;
     }
     // A missing or unplayable effect still cuts off the one playing, as a new sound would.
-    output.Play(sounds[effect].get());
+    player.Play(sounds[effect].get());
 }
 
 void AppSound::StopAll() {
-    output.Stop();
+    player.Stop();
 }
 
 void AppSound::SetEnabled(bool on) {
@@ -80,5 +80,5 @@ void AppSound::SetEnabled(bool on) {
 }
 
 void AppSound::KeepOutputOpen(bool on) {
-    output.KeepOpen(on && enabled);
+    player.KeepOpen(on && enabled);
 }

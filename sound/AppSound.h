@@ -40,7 +40,7 @@ public:
     // Beside each image: its length, and its samples ready for the output (null: plays nothing).
     std::size_t waveLengths[SoundEffectCount] = {};
     std::unique_ptr<WaveSound> sounds[SoundEffectCount];
-    WavePlayer output;
+    WavePlayer player;
 
 private:
     void DropEffects();

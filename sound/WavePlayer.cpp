@@ -58,8 +58,8 @@ std::int64_t Now() {
 
 } // namespace
 
-WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const WaveOutputApi* audio)
-    : quietSpell(quietSpell_), retrySpell(retrySpell_), output(audio) {
+WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const WaveOutputApi* audioSystem)
+    : quietSpell(quietSpell_), retrySpell(retrySpell_), audio(audioSystem) {
     if (QCoreApplication::instance() != nullptr) {
         appName = QCoreApplication::applicationName().toStdString();
     }
@@ -227,8 +227,8 @@ void WavePlayer::run() {
     }
     guard.unlock();
     closeOutput();
-    if (output != nullptr) {
-        output->leaveThread();
+    if (audio != nullptr) {
+        audio->leaveThread();
     }
 }
 
@@ -304,30 +304,30 @@ bool WavePlayer::outputGone() const {
     const std::int64_t after = reportsLoss ? ReportedLostAfter : LostAfter;
     const std::int64_t first = reportsLoss ? ReportedLostAfter : FirstFillWithin;
     const bool silent = filledSinceOpen.load() ? now - lastFill.load() >= after : now - openedAt >= first;
-    return silent || output->lost(device);
+    return silent || audio->lost(device);
 }
 
 // A sound still waits to be played, or the output is to be kept open. A sound withdrawn (stopped, or the
-// player ending) before the output opened opens nothing: closing the window on the title screen must not
-// start the audio system only to end it again.
+// player ending) before the output opened opens nothing: the audio system is not started only to be
+// ended again.
 bool WavePlayer::wanted() const {
     return kept.load() || IsPlaying();
 }
 
 // Between its steps the opening looks again whether it is still wanted; a step begun is finished.
 bool WavePlayer::openOutput() {
-    if (output == nullptr) {
-        output = LoadGameLibrary<WaveOutputApi>(WaveOutputLibrary, WaveOutputEntry, "sound");
-        if (output == nullptr || !wanted()) {
+    if (audio == nullptr) {
+        audio = LoadGameLibrary<WaveOutputApi>(WaveOutputLibrary, WaveOutputEntry, "sound");
+        if (audio == nullptr || !wanted()) {
             return false;
         }
     }
     // Asked at each opening: the session's sound server may have changed since the last.
-    if (!output->start(appName.c_str(), PreferredAudioDriver().c_str())) {
+    if (!audio->start(appName.c_str(), PreferredAudioDriver().c_str())) {
         return false;
     }
     if (!wanted()) {
-        output->end();
+        audio->end();
         return false;
     }
     // No audio thread runs: a sound cut off or dropped while closed is not to be picked up on opening.
@@ -342,14 +342,14 @@ bool WavePlayer::openOutput() {
     lastFill.store(Now());
     openedAt = Now();
     filledSinceOpen.store(false);
-    const char* name = output->driver();
+    const char* name = audio->driver();
     const bool silent = name != nullptr && name == SilentDriver;
     reportsLoss = name != nullptr && std::find(std::begin(ReportingDrivers), std::end(ReportingDrivers),
                                                std::string_view(name)) != std::end(ReportingDrivers);
-    device = output->open(OutputRate, OutputChannels, silent ? SilentBufferFrames : OutputBufferFrames,
-                          &WavePlayer::fillBuffer, this);
+    device = audio->open(OutputRate, OutputChannels, silent ? SilentBufferFrames : OutputBufferFrames,
+                         &WavePlayer::fillBuffer, this);
     if (device == 0) {
-        output->end();
+        audio->end();
         return false;
     }
     {
@@ -368,8 +368,8 @@ void WavePlayer::closeOutput() {
         return;
     }
     taking.store(false);
-    output->close(device);
-    output->end();
+    audio->close(device);
+    audio->end();
     device = 0;
     outputOpen.store(false);
     const std::lock_guard guard(lock);

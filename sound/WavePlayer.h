@@ -1,9 +1,10 @@
-// WavePlayer: plays wave images from memory, one sound at a time, never waiting for the audio system.
+// WavePlayer: plays wave images from memory, one sound at a time; playing never waits for the audio system.
 //
 // Images are decoded and converted to the output's sample format once, when they are prepared; playing
 // only hands the ready samples over. Everything that can wait on the audio system (loading its library,
 // starting it, opening and closing the output) happens on the player's own thread, so the game's thread
-// never does. A new sound cuts off the one playing.
+// does not; only the player's end waits for that thread, and for a bounded time. A new sound cuts off the
+// one playing.
 #pragma once
 
 #include <atomic>
@@ -140,7 +141,7 @@ private:
     bool quitting = false;
     std::string driverName;
     // The player's thread's own, read elsewhere only through the atomics.
-    const WaveOutputApi* output = nullptr;
+    const WaveOutputApi* audio = nullptr; // the audio system, through the output library
     std::uint32_t device = 0;
     std::atomic<bool> outputOpen{false};
     std::atomic<bool> outputMissing{false};

@@ -27,10 +27,10 @@ thread_local bool countAllocations = false;
 long allocations = 0;
 
 std::string OutputName(const AppSound& sound) {
-    if (!sound.output.HasOutput()) {
+    if (!sound.player.HasOutput()) {
         return "no audio device";
     }
-    const std::string driver = sound.output.Driver();
+    const std::string driver = sound.player.Driver();
     return driver.empty() ? "output not opened yet" : driver;
 }
 
@@ -38,8 +38,8 @@ void Play(benchmark::State& state) {
     AppSound sound(EffectsFolder);
     // The first sound opens the output, on the player's thread; what is measured is playing once it is open.
     sound.Play(seTitle);
-    sound.output.Settle();
-    if (!sound.output.HasOutput()) {
+    sound.player.Settle();
+    if (!sound.player.HasOutput()) {
         state.SkipWithError("no audio output");
         return;
     }
@@ -78,7 +78,7 @@ BENCHMARK(StartAndLoadTheFourEffects)->Unit(benchmark::kMillisecond);
 
 // Decoding and converting alone, with the output already open.
 void PrepareTheFourEffects(benchmark::State& state) {
-    const WavePlayer output;
+    const WavePlayer player;
     std::string images[SoundEffectCount];
     const char* const names[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
@@ -87,7 +87,7 @@ void PrepareTheFourEffects(benchmark::State& state) {
     }
     for (auto _ : state) {
         for (const std::string& image : images) {
-            auto sound = output.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
+            auto sound = player.Prepare(reinterpret_cast<const std::uint8_t*>(image.data()), image.size());
             benchmark::DoNotOptimize(sound.get());
         }
     }
@@ -104,7 +104,7 @@ void FirstSoundOnTheDefaultDrivers(benchmark::State& state) {
         auto sound = std::make_unique<AppSound>(EffectsFolder);
         state.ResumeTiming();
         sound->Play(seTitle);
-        sound->output.Settle();
+        sound->player.Settle();
         state.PauseTiming();
         state.SetLabel(OutputName(*sound));
         sound.reset();

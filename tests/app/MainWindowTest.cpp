@@ -164,12 +164,12 @@ TEST(MainWindowSound, TheEffectsTheRulesAskForReachTheSoundPlayerAsTheOptionsSay
     TSys form;
     form.FormCreate();
     form.FormKeyDown(0x20); // leaving the title
-    EXPECT_EQ(form.sound->output.Current(), form.sound->sounds[seTitle].get());
+    EXPECT_EQ(form.sound->player.Current(), form.sound->sounds[seTitle].get());
 
     AppSystemOption quiet = form.game->options;
     quiet.sound = false;
     form.ApplyOptions(quiet);
     form.PlayEffect(seGameOver);
-    EXPECT_EQ(form.sound->output.Current(), form.sound->sounds[seTitle].get()) << "sound off plays nothing";
+    EXPECT_EQ(form.sound->player.Current(), form.sound->sounds[seTitle].get()) << "sound off plays nothing";
     form.FormDestroy();
 }

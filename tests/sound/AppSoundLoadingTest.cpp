@@ -77,7 +77,7 @@ TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless
         expectEntry(sound, effect, Outcome::Missing, {});
         sound.Play(effect);
     }
-    EXPECT_FALSE(sound.output.IsPlaying());
+    EXPECT_FALSE(sound.player.IsPlaying());
 }
 
 TEST_F(AppSoundLoading, RealSampleSoundsLoadAsTheyAre) {
@@ -93,8 +93,8 @@ TEST_F(AppSoundLoading, RealSampleSoundsLoadAsTheyAre) {
         const std::string file = wave::ReadFile(path(effect));
         expectEntry(sound, effect, Outcome::Playable, file);
         // Mono 16-bit at 48 kHz, as the output runs: nothing to convert, nothing lost.
-        ASSERT_EQ(sound.output.SampleRate(), 48000);
-        ASSERT_EQ(sound.output.Channels(), 1);
+        ASSERT_EQ(sound.player.SampleRate(), 48000);
+        ASSERT_EQ(sound.player.Channels(), 1);
         ASSERT_EQ(sound.sounds[effect]->ByteCount(), file.size() - 44);
         EXPECT_EQ(std::memcmp(sound.sounds[effect]->Samples(), file.data() + 44, file.size() - 44), 0);
     }

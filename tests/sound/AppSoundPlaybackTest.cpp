@@ -82,10 +82,10 @@ std::string Describe(const std::vector<std::int16_t>& recording) {
 
 bool WaitUntilSilent(const AppSound& sound) {
     const auto deadline = std::chrono::steady_clock::now() + 10s;
-    while (sound.output.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
+    while (sound.player.IsPlaying() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(2ms);
     }
-    return !sound.output.IsPlaying();
+    return !sound.player.IsPlaying();
 }
 
 class AppSoundPlayback : public ::testing::Test {
@@ -107,9 +107,9 @@ protected:
     std::string record(const std::function<void(AppSound&)>& script) {
         {
             AppSound sound(folder);
-            EXPECT_TRUE(sound.output.HasOutput());
-            EXPECT_EQ(sound.output.SampleRate(), 48000);
-            EXPECT_EQ(sound.output.Channels(), 1);
+            EXPECT_TRUE(sound.player.HasOutput());
+            EXPECT_EQ(sound.player.SampleRate(), 48000);
+            EXPECT_EQ(sound.player.Channels(), 1);
             script(sound);
         }
         const std::string bytes = wave::ReadFile(recordingPath);
@@ -127,7 +127,7 @@ TEST_F(AppSoundPlayback, EachEffectReachesTheOutputSampleForSample) {
     EXPECT_EQ(record([](AppSound& sound) {
                   for (int effect = 0; effect < SoundEffectCount; ++effect) {
                       sound.Play(effect);
-                      EXPECT_TRUE(sound.output.IsPlaying());
+                      EXPECT_TRUE(sound.player.IsPlaying());
                       ASSERT_TRUE(WaitUntilSilent(sound));
                   }
               }),
@@ -139,7 +139,7 @@ TEST_F(AppSoundPlayback, TheNewestEffectCutsOffTheOnePlaying) {
                   sound.Play(seTitle);
                   // Cut off once the output has begun it, however long the opening took on a busy
                   // machine: the recording holds two buffers (the title lasts 1.2 s).
-                  ASSERT_TRUE(sound.output.Settle());
+                  ASSERT_TRUE(sound.player.Settle());
                   ASSERT_TRUE(
                       QTest::qWaitFor([this] { return QFileInfo(recordingPath).size() >= 2048; }, 10000));
                   sound.Play(seTarget);
@@ -156,7 +156,7 @@ TEST_F(AppSoundPlayback, AMissingOrUnplayableEffectStopsTheOnePlayingAndPlaysNot
                       sound.Play(seTitle);
                       std::this_thread::sleep_for(100ms);
                       sound.Play(silent);
-                      EXPECT_FALSE(sound.output.IsPlaying());
+                      EXPECT_FALSE(sound.player.IsPlaying());
                       std::this_thread::sleep_for(50ms);
                   }
               }),
@@ -168,7 +168,7 @@ TEST_F(AppSoundPlayback, ValuesOutsideTheEffectsNeitherPlayNorStop) {
                   for (std::int32_t value : {4, -1, INT32_MIN, INT32_MAX}) {
                       sound.Play(value);
                   }
-                  EXPECT_FALSE(sound.output.IsPlaying());
+                  EXPECT_FALSE(sound.player.IsPlaying());
                   sound.Play(seTitle);
                   std::this_thread::sleep_for(50ms);
                   for (std::int32_t value : {4, -1}) {

@@ -20,7 +20,7 @@ namespace {
 class WatchedSound : public AppSound {
 public:
     explicit WatchedSound(std::uint64_t& wakes_) : AppSound(SoundFolder), wakes(wakes_) {}
-    ~WatchedSound() override { wakes = output.Wakes(); }
+    ~WatchedSound() override { wakes = player.Wakes(); }
 
 private:
     std::uint64_t& wakes;
@@ -50,8 +50,8 @@ TEST_F(ClosingOutput, ClosingOnTheTitleOpensNoOutput) {
     // The file does show an opening: leaving the title with the window open plays the title's effect.
     ASSERT_EQ(form->game->state, gsTitle);
     form->FormKeyDown(vk::Space);
-    ASSERT_TRUE(form->sound->output.Settle());
-    ASSERT_TRUE(form->sound->output.IsOpen());
+    ASSERT_TRUE(form->sound->player.Settle());
+    ASSERT_TRUE(form->sound->player.IsOpen());
     EXPECT_TRUE(QFileInfo::exists(output)) << "the disk driver made no file";
 
     form->FormDestroy();

@@ -21,16 +21,16 @@ TEST_F(RunOutput, ARunWithEffectsOnKeepsTheOutputOpenAndTheReadyBoardLetsItGo) {
         layOutReadyBoard(0, 0, {{8, 8}});
         form->FormKeyDown(vk::Down);
         ASSERT_EQ(form->game->state, gsPlaying);
-        ASSERT_TRUE(form->sound->output.Settle());
-        EXPECT_EQ(form->sound->output.IsOpen(), effects);
+        ASSERT_TRUE(form->sound->player.Settle());
+        EXPECT_EQ(form->sound->player.IsOpen(), effects);
 
         form->ApplicationMinimize();
         ASSERT_EQ(form->game->state, gsReady);
         QElapsedTimer waited;
         waited.start();
-        while (form->sound->output.IsOpen() && waited.elapsed() < 5000) {
+        while (form->sound->player.IsOpen() && waited.elapsed() < 5000) {
             QTest::qWait(20);
         }
-        EXPECT_FALSE(form->sound->output.IsOpen()) << "no effect played, so no quiet spell holds it";
+        EXPECT_FALSE(form->sound->player.IsOpen()) << "no effect played, so no quiet spell holds it";
     }
 }

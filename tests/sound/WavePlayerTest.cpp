@@ -204,8 +204,8 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
         EXPECT_NE(sound.sounds[effect], nullptr);
         sound.Play(effect);
     }
-    ASSERT_TRUE(sound.output.Settle());
-    EXPECT_FALSE(sound.output.IsPlaying());
+    ASSERT_TRUE(sound.player.Settle());
+    EXPECT_FALSE(sound.player.IsPlaying());
 }
 
 // An output that could not be opened is tried again by a later sound, but not before the retry spell:
