@@ -1,6 +1,7 @@
 // The sound's thread and the pads share one SDL: they start and end its subsystems and set its hints one
 // at a time, and the pads still steer after the output has opened and closed around their own start and
-// end. Runs with the call log preloaded, which counts overlapping calls and makes each start and end slow.
+// end; and neither edits the environment, which the other threads may be reading. Runs with the call log
+// preloaded, which counts overlapping calls and environment edits and makes each start and end slow.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -25,6 +26,7 @@ bool SoundThreadChangesSdl() {
 
 TEST(SdlSharing, TheSoundAndThePadsTakeTurnsAndThePadStillSteers) {
     ASSERT_EQ(CallLogCount("VornidelSdlOverlaps"), 0) << "run with the call log preloaded";
+    const int environmentEdits = CallLogCount("VornidelEnvironmentEdits");
     VirtualPads devices;
     WavePlayer player(std::chrono::milliseconds(50));
     const std::string image = wave::Image(wave::Pattern(480, 100, 50));
@@ -53,6 +55,7 @@ TEST(SdlSharing, TheSoundAndThePadsTakeTurnsAndThePadStillSteers) {
         ASSERT_TRUE(WaitFor([&] { return !player.IsOpen(); }));
     }
     EXPECT_EQ(CallLogCount("VornidelSdlOverlaps"), 0) << "SDL's state changed by two threads at once";
+    EXPECT_EQ(CallLogCount("VornidelEnvironmentEdits"), environmentEdits);
 
     const std::int32_t pad = devices.plug(*pads);
     ASSERT_GE(pad, 0);

@@ -5,7 +5,8 @@
 // Preloaded into the SDL sharing test: counts the calls that change SDL's state for the whole process
 // (starting or ending a subsystem, setting a hint) that were under way at once. With
 // VORNIDEL_SDL_SLOW_CALLS=<ms> each start and end takes that much longer, so that two threads doing
-// theirs at about the same time overlap for certain unless they take turns.
+// theirs at about the same time overlap for certain unless they take turns. It also counts the game's
+// edits of the environment, which other threads may be reading.
 #include <SDL.h>
 #include <atomic>
 #include <chrono>
@@ -52,6 +53,7 @@ void Log(const char* call) {
 std::atomic<int> changing{0};      // calls under way that change SDL's shared state
 std::atomic<int> changingAside{0}; // of those, the ones from threads other than the main one
 std::atomic<int> overlaps{0};
+std::atomic<int> environmentEdits{0};
 
 // Counts one such call for as long as it lives; `slow` ones first wait as asked.
 class Changing {
@@ -96,6 +98,21 @@ __attribute__((visibility("default"))) int VornidelSdlOverlaps() {
 
 __attribute__((visibility("default"))) int VornidelSdlChangingAside() {
     return changingAside.load();
+}
+
+__attribute__((visibility("default"))) int VornidelEnvironmentEdits() {
+    return environmentEdits.load();
+}
+
+__attribute__((visibility("default"))) int setenv(const char* name, const char* value, int overwrite) {
+    environmentEdits.fetch_add(1);
+    return reinterpret_cast<int (*)(const char*, const char*, int)>(dlsym(RTLD_NEXT, "setenv"))(name, value,
+                                                                                                overwrite);
+}
+
+__attribute__((visibility("default"))) int unsetenv(const char* name) {
+    environmentEdits.fetch_add(1);
+    return reinterpret_cast<int (*)(const char*)>(dlsym(RTLD_NEXT, "unsetenv"))(name);
 }
 
 __attribute__((visibility("default"))) int SDL_InitSubSystem(Uint32 flags) {
