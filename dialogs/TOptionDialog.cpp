@@ -15,8 +15,6 @@ namespace {
 
 constexpr QSize DesignedClientSize{432, 232};
 constexpr int DesignedFontHeight = 20;
-constexpr std::int32_t FastestSpeed = 30;
-constexpr std::int32_t SlowestSpeed = 600;
 
 // The letter after a single "&" in a caption, as a key code; 0 when the caption has none.
 int accessKey(const QString& caption) {

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+// The speed's bounds as the options dialog takes it; the settings file's value is used as it stands.
+inline constexpr std::int32_t FastestSpeed = 30;
+inline constexpr std::int32_t SlowestSpeed = 600;
+
 class AppSystemOption {
 public:
     AppSystemOption() = default;

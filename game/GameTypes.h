@@ -41,3 +41,7 @@ enum SoundEffect : std::int32_t {
 };
 
 inline constexpr int SoundEffectCount = 4;
+
+// Each effect's file in the game's sound folder, in the order of SoundEffect.
+inline constexpr const char* EffectFileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav",
+                                                                  "gameover.wav"};

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char* const EffectFileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
-
 // One effect as read from its file: the image (null when the file could not be read whole) and its samples.
 struct ReadEffect {
     AppSound::WaveImage image;
@@ -64,7 +62,7 @@ void AppSound::Play(std::int32_t effect) {
     if (!enabled) {
         return;
     }
-    if (effect < seTitle || effect > seGameOver) {
+    if (effect < 0 || effect >= SoundEffectCount) {
         return;
     }
     // A missing or unplayable effect still cuts off the one playing, as a new sound would.

@@ -9,7 +9,7 @@
 #include "game/GameTypes.h"
 #include "sound/WavePlayer.h"
 
-// The effects' files, in the order of SoundEffect: "title.wav", "target.wav", "next.wav", "gameover.wav".
+// The effects' files are EffectFileNames, in the folder given.
 
 // A file larger than this is no effect; it is left out rather than read at start.
 inline constexpr std::size_t LargestWaveFile = 16 * 1024 * 1024;

@@ -80,9 +80,9 @@ BENCHMARK(StartAndLoadTheFourEffects)->Unit(benchmark::kMillisecond);
 void PrepareTheFourEffects(benchmark::State& state) {
     const WavePlayer player;
     std::string images[SoundEffectCount];
-    const char* const names[SoundEffectCount] = {"title.wav", "target.wav", "next.wav", "gameover.wav"};
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        std::ifstream file((EffectsFolder + QLatin1String(names[effect])).toStdString(), std::ios::binary);
+        std::ifstream file((EffectsFolder + QLatin1String(EffectFileNames[effect])).toStdString(),
+                           std::ios::binary);
         images[effect].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     for (auto _ : state) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -186,3 +187,15 @@ INSTANTIATE_TEST_SUITE_P(Files, TitleFile, ::testing::ValuesIn(TitleFileCases), 
 });
 
 } // namespace
+
+// A number outside the four effects is no effect at all: it reads no entry and cuts off nothing.
+TEST_F(AppSoundLoading, NumbersOutsideTheEffectsDoNothing) {
+    wave::WriteFile(path(seTitle), wave::Image(wave::Pattern(10 * 48000, 1000, 300)));
+    AppSound sound(folder);
+    sound.Play(seTitle);
+    for (const std::int32_t effect : {-1, SoundEffectCount, 1000, INT32_MIN, INT32_MAX}) {
+        sound.Play(effect);
+        EXPECT_EQ(sound.player.Current(), sound.sounds[seTitle].get()) << effect;
+    }
+    sound.StopAll();
+}

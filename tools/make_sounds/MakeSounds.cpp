@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/GameTypes.h"
+
 namespace {
 
 constexpr int SampleRate = 48000;
@@ -149,11 +151,11 @@ int main(int argc, char** argv) {
     const struct {
         const char* name;
         Samples samples;
-    } effects[] = {
-        {"title.wav", TitleJingle()},
-        {"target.wav", TargetBlip()},
-        {"next.wav", NextChime()},
-        {"gameover.wav", GameOverFigure()},
+    } effects[SoundEffectCount] = {
+        {EffectFileNames[seTitle], TitleJingle()},
+        {EffectFileNames[seTarget], TargetBlip()},
+        {EffectFileNames[seNext], NextChime()},
+        {EffectFileNames[seGameOver], GameOverFigure()},
     };
     for (const auto& effect : effects) {
         if (!WriteWave(folder / effect.name, effect.samples)) {
