@@ -136,9 +136,7 @@ void Gamepads::start() {
     } else {
         // The per-user limit of inotify instances, which busy desktops reach.
         SayHotPlugOff(errno);
-        if (holdsPad()) {
-            load();
-        }
+        lookNow();
     }
     if (qEnvironmentVariableIsSet("VORNIDEL_VIRTUAL_PAD") && load()) {
         input->attachVirtual(true);
@@ -155,17 +153,20 @@ void Gamepads::watchFolder() {
         // It may have been made just now.
         folderWatch = places.addWatch(notifications, places.deviceFolder, FolderEvents);
     }
-    const int failure = errno; // the last watch's, when it failed
     if (folderWatch < 0 && parentWatch >= 0) {
         return;
     }
     if (folderWatch < 0) {
         // Neither can be watched (the per-user limit of watches): only the pads there now are found.
-        SayHotPlugOff(failure);
+        SayHotPlugOff(errno);
     } else if (parentWatch >= 0) {
         inotify_rm_watch(notifications, parentWatch);
         parentWatch = -1;
     }
+    lookNow();
+}
+
+void Gamepads::lookNow() {
     if (loaded()) {
         update();
     } else if (holdsPad()) {

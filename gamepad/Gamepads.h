@@ -64,6 +64,8 @@ private:
         QSocketNotifier* notifier = nullptr;
     };
     void watchFolder();
+    // Looks at the folder as it is now: SDL's pads updated, or loaded when a pad may be there.
+    void lookNow();
     bool holdsPad() const;
     void folderChanged();
     void padReadable(std::int32_t pad);

@@ -10,22 +10,14 @@
 // events subsystem both the sound and the pads imply) without a lock, and keeps its hints in one list.
 class SdlLock {
 public:
-    // `shared` is what the library's entry point was handed; null locks nothing.
-    explicit SdlLock(const GameLibraryShared* shared) : held(shared) {
-        if (held != nullptr) {
-            held->lock();
-        }
-    }
-    ~SdlLock() {
-        if (held != nullptr) {
-            held->unlock();
-        }
-    }
+    // `shared` is what the library's entry point was handed, before any of its other functions is called.
+    explicit SdlLock(const GameLibraryShared* shared) : held(*shared) { held.lock(); }
+    ~SdlLock() { held.unlock(); }
     SdlLock(const SdlLock&) = delete;
     SdlLock& operator=(const SdlLock&) = delete;
 
 private:
-    const GameLibraryShared* held;
+    const GameLibraryShared& held;
 };
 
 // The hints every library sets before it starts anything of SDL, under the lock. SDL would otherwise take
