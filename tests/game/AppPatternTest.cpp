@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/AppPattern.h"
+#include "game/Random.h"
 #include "support/BoardChecks.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(Board, FillAllAndReplaceKindEmptyTheRegistryAndTouchOnlyWhatTheyChange) {
 TEST(Board, ADealHasOneTargetPerRowAndColumnAndAvoidsTheGivenCell) {
     for (unsigned seed = 1; seed <= 400; ++seed) {
         AppPattern board;
-        std::srand(seed);
+        SeedRandom(seed);
         const int ax = static_cast<int>(seed % 16);
         const int ay = static_cast<int>((seed / 16) % 16);
         board.SetCell(ax, ay, ckAvatar);
@@ -134,30 +135,30 @@ TEST(Board, ADealTakes32DrawsOr33WhenItMustMoveATargetOffTheAvoidedCell) {
     int sawExtraDraw = 0;
     int sawPlainDeal = 0;
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        std::srand(seed);
+        SeedRandom(seed);
         int columns[16];
         int rows[16];
         for (int i = 0; i < 16; ++i) {
             columns[i] = rows[i] = i;
         }
         for (int i = 0; i < 16; ++i) {
-            std::swap(columns[i], columns[std::rand() % 16]);
-            std::swap(rows[i], rows[std::rand() % 16]);
+            std::swap(columns[i], columns[RandomDraw() % 16]);
+            std::swap(rows[i], rows[RandomDraw() % 16]);
         }
         const int ax = columns[5];
         const int ay = static_cast<int>(seed % 2 == 0 ? rows[5] : (rows[5] + 1) % 16);
         const bool expectsExtraDraw = seed % 2 == 0;
 
         AppPattern board;
-        std::srand(seed);
+        SeedRandom(seed);
         board.PlaceTargets(ax, ay);
-        const int next = std::rand();
+        const int next = RandomDraw();
 
-        std::srand(seed);
+        SeedRandom(seed);
         for (int i = 0; i < (expectsExtraDraw ? 33 : 32); ++i) {
-            std::rand();
+            RandomDraw();
         }
-        ASSERT_EQ(next, std::rand()) << "seed " << seed;
+        ASSERT_EQ(next, RandomDraw()) << "seed " << seed;
         (expectsExtraDraw ? sawExtraDraw : sawPlainDeal)++;
     }
     EXPECT_GT(sawExtraDraw, 0);
@@ -166,7 +167,7 @@ TEST(Board, ADealTakes32DrawsOr33WhenItMustMoveATargetOffTheAvoidedCell) {
 
 TEST(Board, DealingOverLiveTargetsAppendsBehindThem) {
     AppPattern board;
-    std::srand(7);
+    SeedRandom(7);
     board.PlaceTargets(0, 0);
     // Take out the targets of two rows, then deal again: the registry never double-counts a cell.
     board.SetCell(board.TargetCell(0).x, board.TargetCell(0).y, ckSpent);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "game/Random.h"
 #include "support/BoardChecks.h"
 #include "support/CoreFixture.h"
 
@@ -137,14 +138,14 @@ TEST_F(GameStates, AReadyBoardHasTheAvatarAndSixteenTargetsAroundIt) {
 
 TEST_F(GameStates, AReadyBoardTakes34Or35Draws) {
     for (unsigned seed = 1; seed <= 60; ++seed) {
-        std::srand(seed);
+        SeedRandom(seed);
         int draws[40];
         for (int& d : draws) {
-            d = std::rand();
+            d = RandomDraw();
         }
-        std::srand(seed);
+        SeedRandom(seed);
         game.FormKeyDown(vk::Space);
-        const int next = std::rand();
+        const int next = RandomDraw();
         ASSERT_TRUE(next == draws[34] || next == draws[35]) << "seed " << seed;
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/AppGame.h"
+#include "game/Random.h"
 #include "support/RecordingFrontEnd.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_P(Replays, EveryStepMatchesTheRulesWorkedByHand) {
     RecordingFrontEnd frontEnd;
     AppGame game(frontEnd);
     frontEnd.board = &game.board;
-    std::srand(replay.seed);
+    SeedRandom(replay.seed);
     for (std::size_t i = 0; i < replay.steps.size(); ++i) {
         const std::string& command = replay.steps[i].command;
         if (command == "title") {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "game/Random.h"
 #include "support/BoardChecks.h"
 #include "support/CoreFixture.h"
 
@@ -61,14 +62,14 @@ TEST_F(Tick, ReversingWalksBackOverTheTrailUnharmed) {
 TEST_F(Tick, AHitConsumesTwoTargetsThrowsTheMarkerAndScores) {
     layOutReadyBoard(5, 5, {{6, 5}, {10, 10}, {12, 3}, {1, 14}});
     game.FormKeyDown(vk::Right);
-    std::srand(42);
-    std::rand();
-    const int secondDraw = std::rand();
-    std::srand(42);
+    SeedRandom(42);
+    RandomDraw();
+    const int secondDraw = RandomDraw();
+    SeedRandom(42);
     frontEnd.Clear();
     game.TimerTimer();
 
-    EXPECT_EQ(std::rand(), secondDraw) << "a plain hit takes exactly one draw";
+    EXPECT_EQ(RandomDraw(), secondDraw) << "a plain hit takes exactly one draw";
     EXPECT_EQ(game.board.GetCell(6, 5), ckSpent);
     EXPECT_EQ(game.board.TargetCount(), 2);
     EXPECT_EQ(game.board.GetCell(game.player.x, game.player.y), ckSpent);
@@ -87,9 +88,9 @@ TEST_F(Tick, TheLandingTargetIsTheRegistryEntryTheDrawPicks) {
     for (unsigned seed = 1; seed <= 8; ++seed) {
         layOutReadyBoard(5, 5, {{6, 5}, {10, 10}, {12, 3}});
         game.FormKeyDown(vk::Right);
-        std::srand(seed);
-        const int pick = std::rand() % 2;
-        std::srand(seed);
+        SeedRandom(seed);
+        const int pick = RandomDraw() % 2;
+        SeedRandom(seed);
         game.TimerTimer();
         const CellPos expected = pick == 0 ? CellPos{12, 3} : CellPos{10, 10};
         EXPECT_EQ(game.player.x, expected.x) << seed;
@@ -128,14 +129,14 @@ TEST_F(Tick, AHitThatEndsADealTakesOneDrawThenADeal) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         layOutReadyBoard(5, 5, {{6, 5}, {9, 9}});
         game.FormKeyDown(vk::Right);
-        std::srand(seed);
+        SeedRandom(seed);
         int draws[40];
         for (int& d : draws) {
-            d = std::rand();
+            d = RandomDraw();
         }
-        std::srand(seed);
+        SeedRandom(seed);
         game.TimerTimer();
-        const int next = std::rand();
+        const int next = RandomDraw();
         ASSERT_TRUE(next == draws[33] || next == draws[34]) << "seed " << seed;
         game.FormKeyDown(vk::Space);
     }

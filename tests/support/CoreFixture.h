@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "game/AppGame.h"
+#include "game/Random.h"
 #include "game/VirtualKeys.h"
 #include "support/RecordingFrontEnd.h"
 
@@ -19,7 +20,7 @@ inline constexpr unsigned CoreSeed = 1;
 class CoreFixture : public ::testing::Test {
 protected:
     CoreFixture() {
-        std::srand(CoreSeed);
+        SeedRandom(CoreSeed);
         frontEnd.board = &game.board;
         game.ChangeState(gsTitle);
         frontEnd.Clear();

@@ -14,6 +14,7 @@
 #include "display/ClientArea.h"
 #include "display/Geometry.h"
 #include "display/Renderer.h"
+#include "game/Random.h"
 
 class GameFixture : public ::testing::Test {
 protected:
@@ -24,7 +25,7 @@ protected:
         form->client->copyObserver = [this](const QRect& rect) { copies.push_back(rect); };
         form->FormCreate();
         // The window seeds the generator with the time; its deals here come from seed 1 instead.
-        std::srand(1);
+        SeedRandom(1);
         copies.clear();
     }
 
