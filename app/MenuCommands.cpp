@@ -10,31 +10,15 @@
 #include "platform/MessageBox.h"
 #include "resources/AppInfo.h"
 
-namespace {
-
-// A modal window must never open over a running game: no tick may arrive while it is up.
-void leaveRun(TSys& form) {
-    if (form.game->state == gsPlaying) {
-        form.game->ChangeState(gsReady);
-    }
-}
-
-} // namespace
-
 void TSys::MainMenu_GameClick(QObject* sender) {
     if (sender == MainMenu_Game_Start) {
-        game->ChangeState(gsReady);
+        session->Start();
     } else if (sender == MainMenu_Game_Option) {
-        leaveRun(*this);
+        session->LeaveRun();
         OptionDialog->SetOptions(game->options);
         QCoreApplication::processEvents();
         if (ShowModal(*OptionDialog) == mrOk) {
-            const AppSystemOption previous = game->options;
-            const AppSystemOption chosen = OptionDialog->GetOptions();
-            ApplyOptions(chosen);
-            if (game->options.characters != previous.characters) {
-                RedrawBoard();
-            }
+            session->OptionsConfirmed(OptionDialog->GetOptions());
         }
     } else if (sender == MainMenu_Game_Exit) {
         close();
@@ -43,7 +27,7 @@ void TSys::MainMenu_GameClick(QObject* sender) {
 
 void TSys::MainMenu_HelpClick(QObject* sender) {
     if (sender == MainMenu_Help_Help) {
-        leaveRun(*this);
+        session->LeaveRun();
         const QString question =
             tr("Opening HTML help file.") + AppInfo.lineBreak + AppInfo.lineBreak + tr("Sure?");
         QCoreApplication::processEvents();
@@ -65,7 +49,7 @@ void TSys::MainMenu_HelpClick(QObject* sender) {
             setCursor(Qt::BusyCursor);
         }
     } else if (sender == MainMenu_Help_About) {
-        leaveRun(*this);
+        session->LeaveRun();
         QCoreApplication::processEvents();
         ShowModal(*AboutDialog);
     }

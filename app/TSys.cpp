@@ -14,6 +14,7 @@
 #include "app/QtKeys.h"
 #include "display/CharacterImages.h"
 #include "display/ClientArea.h"
+#include "display/Geometry.h"
 #include "display/Renderer.h"
 #include "display/StatusText.h"
 #include "game/Random.h"
@@ -96,13 +97,14 @@ void TSys::FormCreate() {
     // when it is shown, and the settings place it by its real outer size.
     layout()->activate();
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(32, 96, 32));
+    colours.setColor(QPalette::Window, QColor::fromRgb(WindowColour));
     setPalette(colours);
     // The colour is the playfield's; the menu bar keeps the desktop's own look.
     QPalette menuColours = menuBar()->palette();
     menuColours.setColor(QPalette::Window, QApplication::palette(menuBar()).color(QPalette::Window));
     menuBar()->setPalette(menuColours);
-    game = std::make_unique<AppGame>(*this);
+    session = std::make_unique<GameSession>(*this);
+    game = &session->game;
     // One device pixel per design pixel on an ordinary screen, a whole square of them on a dense one.
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
@@ -128,13 +130,11 @@ void TSys::FormCreate() {
         }
     });
     LoadSettings();
-    game->ChangeState(gsTitle);
+    session->Open();
 }
 
 void TSys::FormDestroy() {
-    // Leaving the title plays its effect; a closing window would only open the output to cut it off.
-    sound->SetEnabled(false);
-    game->ChangeState(gsClosing);
+    session->Close();
     SaveSettings();
     // The settings are written before the sound ends, as its end may end the process (a stuck sound
     // server). The sound's thread may be inside SDL, whose subsystems the pads' end changes too.
@@ -144,7 +144,8 @@ void TSys::FormDestroy() {
     pads = nullptr;
     ChrImgList = nullptr;
     renderer.reset();
-    game.reset();
+    game = nullptr;
+    session.reset();
 }
 
 int TSys::clientScale() const {
@@ -201,11 +202,11 @@ void TSys::PlayEffect(SoundEffect effect) {
     sound->Play(effect);
 }
 
-void TSys::SwitchTimer(bool on) {
+void TSys::SwitchTimer(bool on, std::int32_t interval) {
     // A run's first hit should not wait for the output to open; idle screens still let it close.
     sound->KeepOutputOpen(on);
     if (on) {
-        Timer->start();
+        Timer->start(interval);
     } else {
         Timer->stop();
         if (helpFailureHeld) {
@@ -216,11 +217,13 @@ void TSys::SwitchTimer(bool on) {
     }
 }
 
+void TSys::EnableEffects(bool on) {
+    sound->SetEnabled(on);
+}
+
 void TSys::ApplyOptions(const AppSystemOption& o) {
-    game->options = o;
-    // Passed unchanged: only the dialog bounds the speed.
-    Timer->setInterval(o.speed);
-    sound->SetEnabled(o.sound);
+    // The speed reaches the timer unchanged when a run starts: only the dialog bounds it.
+    session->ApplyOptions(o);
 }
 
 void TSys::LoadSettings() {
@@ -234,8 +237,7 @@ void TSys::LoadSettings() {
                          screen.top() + (screen.height() - frame.height()) / 2};
     };
     const StoredSettings stored = LoadSettingsFile(SettingsFiles, centre);
-    ApplyOptions(stored.options);
-    game->player.highScore = stored.highScore;
+    session->Load(stored);
     // A native Wayland window cannot be placed: the compositor chooses.
     if (OnNativeWayland()) {
         const auto [cx, cy] = centre();
@@ -246,9 +248,7 @@ void TSys::LoadSettings() {
 }
 
 void TSys::SaveSettings() {
-    StoredSettings stored;
-    stored.options = game->options;
-    stored.highScore = game->player.highScore;
+    StoredSettings stored = session->Stored();
     const QPoint position = frameGeometry().topLeft();
     stored.left = position.x();
     stored.top = position.y();

@@ -8,6 +8,7 @@
 
 #include "game/AppGame.h"
 #include "game/GameFrontEnd.h"
+#include "session/GameSession.h"
 
 class QAction;
 class QPainter;
@@ -62,15 +63,18 @@ public:
     void FlushDirtyCells() override;
     void ShowStatus(const StatusLine& line) override;
     void PlayEffect(SoundEffect effect) override;
-    void SwitchTimer(bool on) override;
+    void SwitchTimer(bool on, std::int32_t interval) override;
+    void EnableEffects(bool on) override;
 
     // Options and the settings file.
     void ApplyOptions(const AppSystemOption& o);
     void LoadSettings();
     void SaveSettings();
 
-    // The rules with their state, board, player and options; from FormCreate to FormDestroy.
-    std::unique_ptr<AppGame> game;
+    // The rules with the policy around them, from FormCreate to FormDestroy; `game` is its rules, with
+    // their state, board, player and options.
+    std::unique_ptr<GameSession> session;
+    AppGame* game = nullptr;
     // Draws the board into the back buffer; lives as long as the game.
     std::unique_ptr<Renderer> renderer;
     AppSound* sound = nullptr;

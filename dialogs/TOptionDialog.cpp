@@ -6,10 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <array>
 
-#include "settings/StrToIntDef.h"
+#include "session/OptionFields.h"
 
 namespace {
 
@@ -83,23 +82,18 @@ void TOptionDialog::MakeControls() {
 }
 
 void TOptionDialog::SetOptions(const AppSystemOption& o) {
-    Speed_Edit->setText(QString::number(o.speed));
-    Sound_ChkBox->setChecked(o.sound);
-    Characters_ChkBox->setChecked(o.characters);
-    Highscore_ChkBox->setChecked(o.highscore);
-    WindowPosition_ChkBox->setChecked(o.windowPosition);
+    const OptionFields fields = FieldsFromOptions(o);
+    Speed_Edit->setText(QString::fromStdString(fields.speed));
+    Sound_ChkBox->setChecked(fields.sound);
+    Characters_ChkBox->setChecked(fields.characters);
+    Highscore_ChkBox->setChecked(fields.highscore);
+    WindowPosition_ChkBox->setChecked(fields.windowPosition);
 }
 
 AppSystemOption TOptionDialog::GetOptions() const {
-    AppSystemOption r;
-    r.speed = StrToIntDef(Speed_Edit->text().toStdString(), r.speed);
-    r.sound = Sound_ChkBox->isChecked();
-    r.characters = Characters_ChkBox->isChecked();
-    r.highscore = Highscore_ChkBox->isChecked();
-    r.windowPosition = WindowPosition_ChkBox->isChecked();
-    // The only place the speed is bounded; text that is no number already gave 100, inside the bounds.
-    r.speed = std::clamp(r.speed, FastestSpeed, SlowestSpeed);
-    return r;
+    return OptionsFromFields({Speed_Edit->text().toStdString(), Sound_ChkBox->isChecked(),
+                              Characters_ChkBox->isChecked(), Highscore_ChkBox->isChecked(),
+                              WindowPosition_ChkBox->isChecked()});
 }
 
 void TOptionDialog::FormShow() {

@@ -25,7 +25,7 @@ void fillRect(QImage& image, const QRect& rect, QRgb colour) {
 
 } // namespace
 
-Renderer::Renderer(AppPattern& board_, const AppSystemOption& options_, ClientArea& client_, int scale_)
+Renderer::Renderer(const AppPattern& board_, const AppSystemOption& options_, ClientArea& client_, int scale_)
     : board(board_), options(options_), client(client_), scale(std::max(1, scale_)), pictures(scale) {
     sizeBuffer();
     backBuffer.font = QFont(QStringLiteral("Arial"));
@@ -88,7 +88,6 @@ void Renderer::FlushDirtyCells() {
         const CellPos cell = board.DirtyCell(i);
         DrawCell(cell.x, cell.y, board.GetCell(cell.x, cell.y), true);
     }
-    board.ClearDirty();
 }
 
 void Renderer::drawEveryCell() {
@@ -101,7 +100,6 @@ void Renderer::drawEveryCell() {
 
 void Renderer::RedrawBoard() {
     drawEveryCell();
-    board.ClearDirty();
     client.CopyRect(WholeRect);
 }
 

@@ -21,7 +21,7 @@ class Renderer {
 public:
     // Sizes the back buffer and sets the status font. The board, the options (their `characters`
     // choice) and the widget must outlive the renderer. `scale` is a whole number of device pixels.
-    Renderer(AppPattern& board, const AppSystemOption& options, ClientArea& client, int scale = 1);
+    Renderer(const AppPattern& board, const AppSystemOption& options, ClientArea& client, int scale = 1);
 
     int Scale() const { return scale; }
     // Redraws everything at another scale (the window went to a screen of another density).
@@ -34,7 +34,9 @@ public:
     // Draws one cell: a picture or a coloured block as the options say; an unknown kind leaves the
     // picture untouched, or an empty block in block style.
     void DrawCell(std::int32_t x, std::int32_t y, std::int32_t kind, bool copyToWindow);
+    // Draws the board's dirty cells, copying each; the rules empty the list.
     void FlushDirtyCells();
+    // Draws every cell and copies the whole client area.
     void RedrawBoard();
     void ShowStatus(const QString& text);
     // Paints the back buffer onto the window.
@@ -47,7 +49,7 @@ private:
     void drawEveryCell();
     QRect device(const QRect& rect) const;
 
-    AppPattern& board;
+    const AppPattern& board;
     const AppSystemOption& options;
     ClientArea& client;
     int scale;

@@ -71,7 +71,7 @@ void AppGame::OnTitle(bool entering) {
             }
         }
     }
-    frontEnd.RedrawBoard();
+    RedrawBoard();
     frontEnd.ShowStatus({StatusKind::Hello});
 }
 
@@ -87,21 +87,21 @@ void AppGame::OnReady(bool entering) {
     player.score = 0;
     board.SetCell(player.x, player.y, ckAvatar);
     board.PlaceTargets(player.x, player.y);
-    frontEnd.RedrawBoard();
+    RedrawBoard();
     frontEnd.ShowStatus({StatusKind::Ready});
 }
 
 void AppGame::OnPlaying(bool entering) {
     if (!entering) {
-        frontEnd.SwitchTimer(false);
+        frontEnd.SwitchTimer(false, options.speed);
         return;
     }
     board.SetCell(player.x, player.y, ckTrail);
-    frontEnd.FlushDirtyCells();
+    FlushDirtyCells();
     frontEnd.ShowStatus({StatusKind::Started});
     // A hand-edited speed of 0 or below leaves the run standing still: a timer at 0 would spin.
     if (options.speed > 0) {
-        frontEnd.SwitchTimer(true);
+        frontEnd.SwitchTimer(true, options.speed);
     }
 }
 
@@ -113,7 +113,7 @@ void AppGame::OnGameOver(bool entering) {
         player.highScore = player.score;
     }
     board.SetCell(player.x, player.y, ckAvatar);
-    frontEnd.FlushDirtyCells();
+    FlushDirtyCells();
     frontEnd.ShowStatus({StatusKind::GameOver, player.score, player.highScore});
     frontEnd.PlayEffect(seGameOver);
 }
@@ -147,6 +147,18 @@ void AppGame::ApplicationMinimize() {
     if (state == gsPlaying) {
         ChangeState(gsReady);
     }
+}
+
+// Drawing.
+
+void AppGame::RedrawBoard() {
+    frontEnd.RedrawBoard();
+    board.ClearDirty();
+}
+
+void AppGame::FlushDirtyCells() {
+    frontEnd.FlushDirtyCells();
+    board.ClearDirty();
 }
 
 // The rules of a run.
@@ -189,7 +201,7 @@ void AppGame::TimerTimer() {
         player.x = nx;
         player.y = ny;
         board.SetCell(nx, ny, ckTrail);
-        frontEnd.FlushDirtyCells();
+        FlushDirtyCells();
         return;
     case ckSpent:
         // The marker stays where it was; game over shows it there.
@@ -220,7 +232,7 @@ void AppGame::TimerTimer() {
         board.ReplaceKind(ckSpent, ckEmpty);
         board.PlaceTargets(player.x, player.y);
     }
-    frontEnd.FlushDirtyCells();
+    FlushDirtyCells();
     ++player.score;
     frontEnd.ShowStatus({StatusKind::Score, player.score});
 }

@@ -35,6 +35,10 @@ public:
     void SetDirection(std::uint32_t key);
     void TimerTimer();
 
+    // Drawing through the front end; each empties the board's dirty list after it.
+    void RedrawBoard();
+    void FlushDirtyCells();
+
     GameState state = gsNone;
     AppPattern board;
     AppPlayer player;

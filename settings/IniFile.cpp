@@ -153,17 +153,9 @@ const IniText& IniFile::text() {
     return *parsed;
 }
 
-std::int32_t IniFile::ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback) {
-    return ReadInteger(section, key).value_or(fallback);
-}
-
 std::optional<std::int32_t> IniFile::ReadInteger(std::string_view section, std::string_view key) {
     const auto value = text().Find(section, key);
     return value ? StrToInt(*value) : std::nullopt;
-}
-
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fallback) {
-    return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, std::int32_t value) {
@@ -171,10 +163,6 @@ void IniFile::WriteInteger(std::string_view section, std::string_view key, std::
     if (parsed->Set(section, key, std::to_string(value))) {
         changed = true;
     }
-}
-
-void IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
-    WriteInteger(section, key, value ? 1 : 0);
 }
 
 void IniFile::ensureWritable() {

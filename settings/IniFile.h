@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "settings/IniStore.h"
 #include "settings/IniText.h"
 
-class IniFile {
+class IniFile final : public IniStore {
 public:
     // Remembers the path; the file is first read by the first operation that needs it.
     explicit IniFile(std::string path);
@@ -23,27 +24,20 @@ public:
     // exists (links followed). Write bits count even for root, as in WriteInteger.
     static bool CanWrite(const std::string& path);
 
-    // The key's whole number as StrToIntDef reads it, or fallback when the key is absent, is no whole
+    // The key's whole number as StrToIntDef reads it; nothing when the key is absent, is no whole
     // number, or the file does not exist or cannot be read.
-    std::int32_t ReadInteger(std::string_view section, std::string_view key, std::int32_t fallback);
-    // The same, with nothing where that gives the fallback.
-    std::optional<std::int32_t> ReadInteger(std::string_view section, std::string_view key);
-
-    // ReadInteger with fallback as 1 or 0, true when the number is not 0.
-    bool ReadBool(std::string_view section, std::string_view key, bool fallback);
+    using IniStore::ReadInteger;
+    std::optional<std::int32_t> ReadInteger(std::string_view section, std::string_view key) override;
 
     // The key holds value in decimal from now on; the disk sees it at UpdateFile. Throws IniFileError
     // when the file cannot be written: it or its folder is read-only or missing (for a player's copy: the
     // nearest folder that exists is read-only), or the file exists but could not be read.
-    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
-
-    // WriteInteger with 1 for true and 0 for false.
-    void WriteBool(std::string_view section, std::string_view key, bool value);
+    void WriteInteger(std::string_view section, std::string_view key, std::int32_t value) override;
 
     // Puts every change not yet on disk there: the whole text goes to a new file in the same folder,
     // which then replaces the old one, so the old file stays whole if anything fails. Does nothing
     // without changes. Throws IniFileError when the file cannot be written.
-    void UpdateFile();
+    void UpdateFile() override;
 
 private:
     const IniText& text();

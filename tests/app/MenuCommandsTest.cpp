@@ -15,6 +15,7 @@
 
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionDialog.h"
+#include "game/VirtualKeys.h"
 #include "platform/HelpOpener.h"
 #include "support/GameFixture.h"
 #include "support/ModalScript.h"
@@ -133,8 +134,12 @@ TEST_F(MenuCommands, OptionOkWithOnlyTheSpeedChangedRetimesAndRedrawsNothing) {
     });
     form->MainMenu_GameClick(form->MainMenu_Game_Option);
     EXPECT_EQ(form->game->options.speed, 30);
-    EXPECT_EQ(form->Timer->interval(), 30);
     EXPECT_TRUE(copies.empty());
+    // The next run steps at the new speed.
+    form->FormKeyDown(vk::Space);
+    form->FormKeyDown(vk::Left);
+    EXPECT_TRUE(form->Timer->isActive());
+    EXPECT_EQ(form->Timer->interval(), 30);
 }
 
 TEST_F(MenuCommands, OptionOkWithTheStyleChangedRedrawsAtOnce) {

@@ -108,7 +108,7 @@ TEST_F(Rendering, CharacterStyleCopiesThePictureOverWhateverWasThere) {
     EXPECT_EQ(buffer().copy(CellSquare(12, 3)), mirrorBefore);
 }
 
-TEST_F(Rendering, FlushingDrawsTheDirtyCellsInListOrderAndEmptiesTheList) {
+TEST_F(Rendering, FlushingDrawsTheDirtyCellsInListOrderAndLeavesTheListToTheRules) {
     renderer.FlushDirtyCells();
     EXPECT_TRUE(copies.empty());
 
@@ -118,7 +118,7 @@ TEST_F(Rendering, FlushingDrawsTheDirtyCellsInListOrderAndEmptiesTheList) {
     board.SetCell(9, 1, ckTarget);
     renderer.FlushDirtyCells();
     EXPECT_EQ(copies, (std::vector<QRect>{CellSquare(9, 1), CellSquare(0, 0)}));
-    EXPECT_EQ(board.DirtyCount(), 0);
+    EXPECT_EQ(board.DirtyCount(), 2);
     EXPECT_EQ(buffer().pixel(CellSquare(9, 1).center()), 0xFFFFC000);
 }
 
@@ -128,7 +128,6 @@ TEST_F(Rendering, RedrawingTheBoardCopiesTheWholeAreaOnceAndKeepsTheStatusText) 
     useBlocks(true);
     renderer.RedrawBoard();
     EXPECT_EQ(copies, std::vector<QRect>{QRect(0, 0, 304, 332)});
-    EXPECT_EQ(board.DirtyCount(), 0);
     EXPECT_EQ(statusStrip(), strip);
     EXPECT_TRUE(allPixels(buffer(), QRect(0, 0, 304, 8), Window)) << "margins are never drawn";
 }

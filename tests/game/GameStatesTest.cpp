@@ -157,7 +157,7 @@ TEST_F(GameStates, StartingARunTurnsTheAvatarIntoTrailAndStartsTheTimer) {
     EXPECT_EQ(game.board.GetCell(7, 7), ckTrail);
     EXPECT_EQ(game.player.dy, 1);
     EXPECT_TRUE(frontEnd.timerOn);
-    EXPECT_EQ(frontEnd.calls, (std::vector<std::string>{"flush", "status Started.", "timer on"}));
+    EXPECT_EQ(frontEnd.calls, (std::vector<std::string>{"flush", "status Started.", "timer on 100"}));
     ASSERT_EQ(frontEnd.flushes.size(), 1u);
     EXPECT_EQ(frontEnd.flushes[0], (std::vector<CellPos>{CellPos{7, 7}}));
     EXPECT_EQ(frontEnd.status, "Started.");

@@ -14,6 +14,7 @@
 
 #include "app/ProgramPaths.h"
 #include "app/TSys.h"
+#include "game/VirtualKeys.h"
 #include "platform/DisplaySession.h"
 #include "sound/AppSound.h"
 
@@ -143,10 +144,16 @@ TEST_F(SettingsFile, OnNativeWaylandTheStoredPlaceIsNeitherUsedNorOverwritten) {
 TEST_F(SettingsFile, HandEditedOptionsAreTakenAsTheyStand) {
     const struct {
         const char* line;
-        std::function<bool(const TSys&)> holds;
+        std::function<bool(TSys&)> holds;
         const char* writtenBack;
     } cases[] = {
-        {"speed=10", [](const TSys& f) { return f.game->options.speed == 10 && f.Timer->interval() == 10; },
+        {"speed=10",
+         [](TSys& f) {
+             // A run steps every 10 ms.
+             f.FormKeyDown(vk::Space);
+             f.FormKeyDown(vk::Left);
+             return f.game->options.speed == 10 && f.Timer->isActive() && f.Timer->interval() == 10;
+         },
          "speed=10"},
         {"speed=fast", [](const TSys& f) { return f.game->options.speed == 100; }, "speed=100"},
         {"sound=2", [](const TSys& f) { return f.game->options.sound && f.sound->enabled; }, "sound=1"},

@@ -58,7 +58,7 @@ protected:
         for (const auto& [tx, ty] : targets) {
             board.SetCell(tx, ty, ckTarget);
         }
-        form->RedrawBoard();
+        form->game->RedrawBoard();
         copies.clear();
     }
 

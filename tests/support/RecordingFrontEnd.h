@@ -9,16 +9,19 @@
 
 class RecordingFrontEnd : public GameFrontEnd {
 public:
-    // The board whose dirty list the flushes and redraws empty, as the real renderer does.
-    AppPattern* board = nullptr;
+    // The board whose dirty list the flushes read.
+    const AppPattern* board = nullptr;
 
-    // Every call in order: "fill", "redraw", "flush", "status Ready.", "effect 2", "timer on", "timer off".
+    // Every call in order: "fill", "redraw", "flush", "status Ready.", "effect 2", "timer on 100",
+    // "timer off", "effects on", "effects off".
     std::vector<std::string> calls;
     // The cells each flush drew, in the order it drew them.
     std::vector<std::vector<CellPos>> flushes;
     std::vector<SoundEffect> effects;
     std::string status;
     bool timerOn = false;
+    std::int32_t timerInterval = 0;
+    bool effectsOn = true;
 
     void Clear() {
         calls.clear();
@@ -28,10 +31,7 @@ public:
 
     void FillWindow() override { calls.emplace_back("fill"); }
 
-    void RedrawBoard() override {
-        calls.emplace_back("redraw");
-        board->ClearDirty();
-    }
+    void RedrawBoard() override { calls.emplace_back("redraw"); }
 
     void FlushDirtyCells() override {
         calls.emplace_back("flush");
@@ -39,7 +39,6 @@ public:
         for (int i = 0; i < board->DirtyCount(); ++i) {
             cells.push_back(board->DirtyCell(i));
         }
-        board->ClearDirty();
     }
 
     // Written down in the game's English, as the design words it.
@@ -53,8 +52,14 @@ public:
         calls.push_back("effect " + std::to_string(effect));
     }
 
-    void SwitchTimer(bool on) override {
+    void SwitchTimer(bool on, std::int32_t interval) override {
         timerOn = on;
-        calls.emplace_back(on ? "timer on" : "timer off");
+        timerInterval = interval;
+        calls.push_back(on ? "timer on " + std::to_string(interval) : "timer off");
+    }
+
+    void EnableEffects(bool on) override {
+        effectsOn = on;
+        calls.emplace_back(on ? "effects on" : "effects off");
     }
 };

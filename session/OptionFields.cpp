@@ -1,0 +1,22 @@
+// OptionFields: the options dialog's conversion.
+#include "session/OptionFields.h"
+
+#include <algorithm>
+
+#include "settings/StrToIntDef.h"
+
+OptionFields FieldsFromOptions(const AppSystemOption& o) {
+    return {std::to_string(o.speed), o.sound, o.characters, o.highscore, o.windowPosition};
+}
+
+AppSystemOption OptionsFromFields(const OptionFields& fields) {
+    AppSystemOption r;
+    r.speed = StrToIntDef(fields.speed, r.speed);
+    r.sound = fields.sound;
+    r.characters = fields.characters;
+    r.highscore = fields.highscore;
+    r.windowPosition = fields.windowPosition;
+    // Text that is no number already gave 100, inside the bounds.
+    r.speed = std::clamp(r.speed, FastestSpeed, SlowestSpeed);
+    return r;
+}

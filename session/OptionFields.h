@@ -1,0 +1,22 @@
+// OptionFields: the options dialog's controls as plain values (the speed as its text, the four ticks),
+// and the one conversion between them and an options record that every dialog uses.
+#pragma once
+
+#include <string>
+
+#include "game/AppSystemOption.h"
+
+struct OptionFields {
+    std::string speed;
+    bool sound = true;
+    bool characters = true;
+    bool highscore = true;
+    bool windowPosition = true;
+};
+
+// The speed in decimal, and each option's tick.
+OptionFields FieldsFromOptions(const AppSystemOption& o);
+
+// The speed as StrToIntDef reads its text (100 for text that is no number), brought within 30..600; the
+// options as ticked. The only place the speed is bounded.
+AppSystemOption OptionsFromFields(const OptionFields& fields);
