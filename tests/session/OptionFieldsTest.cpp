@@ -20,11 +20,13 @@ TEST(OptionFields, GiveTheSpeedAsANumberWithin30To600AndTheTicksAsTheyStand) {
     const struct {
         const char* text;
         std::int32_t speed;
-    } cases[] = {
-        {"29", 30},  {"30", 30},   {"600", 600}, {"601", 600}, {"0", 30},       {"-5", 30},
-        {"", 100},   {"abc", 100}, {"12a", 100}, {"50 ", 100}, {" 50", 50},     {"$1F4", 500},
-        {"2147483648", 100}, // beyond the signed range: no number, so not the upper bound
-    };
+    } cases[] =
+        {
+            {"29", 30},  {"30", 30},    {"600", 600},        {"601", 600}, {"0", 30},
+            {"-5", 30},  {"", 100},     {"abc", 100},        {"12a", 100}, {"50 ", 100},
+            {" 50", 50}, {"$1F4", 500}, {"2147483648", 100}, // beyond the signed range: no number, so not the
+                                                             // upper bound
+        };
     for (const auto& c : cases) {
         const AppSystemOption o = OptionsFromFields({c.text, false, true, false, true});
         EXPECT_EQ(o.speed, c.speed) << '"' << c.text << '"';
