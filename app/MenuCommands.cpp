@@ -6,6 +6,7 @@
 #include "app/TSys.h"
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionDialog.h"
+#include "display/TranslatedText.h"
 #include "platform/HelpOpener.h"
 #include "platform/MessageBox.h"
 #include "resources/AppInfo.h"
@@ -28,10 +29,10 @@ void TSys::MainMenu_GameClick(QObject* sender) {
 void TSys::MainMenu_HelpClick(QObject* sender) {
     if (sender == MainMenu_Help_Help) {
         session->LeaveRun();
-        const QString question =
-            tr("Opening HTML help file.") + AppInfo.lineBreak + AppInfo.lineBreak + tr("Sure?");
+        const QString question = Translated(text::HelpQuestion) + AppInfo.lineBreak + AppInfo.lineBreak +
+                                 Translated(text::HelpSure);
         QCoreApplication::processEvents();
-        if (MessageBox(this, question, tr("Help"), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
+        if (MessageBox(this, question, Translated(text::HelpCaption), MB_OKCANCEL | MB_ICONQUESTION) != 1) {
             return;
         }
         QCoreApplication::processEvents();
@@ -65,10 +66,10 @@ void TSys::HelpFailed() {
         helpFailureHeld = true;
         return;
     }
-    const QString error = tr("Failed to open file.") + AppInfo.lineBreak + AppInfo.lineBreak +
+    const QString error = Translated(text::HelpFailed) + AppInfo.lineBreak + AppInfo.lineBreak +
                           QLatin1Char('`') + HelpPath + QLatin1Char('`');
     QCoreApplication::processEvents();
-    MessageBox(this, error, tr("Error"), MB_ICONWARNING);
+    MessageBox(this, error, Translated(text::ErrorCaption), MB_ICONWARNING);
 }
 
 void TSys::PopupMenuClick(QObject* sender) {

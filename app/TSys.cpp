@@ -17,6 +17,7 @@
 #include "display/Geometry.h"
 #include "display/Renderer.h"
 #include "display/StatusText.h"
+#include "display/TranslatedText.h"
 #include "game/Random.h"
 #include "gamepad/Gamepads.h"
 #include "platform/DisplaySession.h"
@@ -46,7 +47,7 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
     client->onContextMenu = [this](const QPoint& at) { PopupMenu->popup(at); };
     setCentralWidget(client);
     // What a screen reader calls the playfield; its description is the status line.
-    client->setAccessibleName(tr("Playfield"));
+    client->setAccessibleName(Translated(text::Playfield));
     createMenus();
     // The window takes exactly the size of the menu bar and the client area, and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -57,25 +58,25 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
 TSys::~TSys() = default;
 
 void TSys::createMenus() {
-    MainMenu_Game = menuBar()->addMenu(tr("&Game"));
-    MainMenu_Game_Start = MainMenu_Game->addAction(tr("&Start"));
+    MainMenu_Game = menuBar()->addMenu(Translated(text::MenuGame));
+    MainMenu_Game_Start = MainMenu_Game->addAction(Translated(text::MenuStart));
     MainMenu_Game_Start->setShortcut(QKeySequence(Qt::Key_F2));
     N1 = MainMenu_Game->addSeparator();
-    MainMenu_Game_Option = MainMenu_Game->addAction(tr("&Option"));
+    MainMenu_Game_Option = MainMenu_Game->addAction(Translated(text::MenuOption));
     MainMenu_Game_Option->setShortcut(QKeySequence(Qt::Key_F4));
     N2 = MainMenu_Game->addSeparator();
-    MainMenu_Game_Exit = MainMenu_Game->addAction(tr("E&xit"));
+    MainMenu_Game_Exit = MainMenu_Game->addAction(Translated(text::MenuExit));
 
-    MainMenu_Help = menuBar()->addMenu(tr("&Help"));
-    MainMenu_Help_Help = MainMenu_Help->addAction(tr("&Help"));
+    MainMenu_Help = menuBar()->addMenu(Translated(text::MenuHelp));
+    MainMenu_Help_Help = MainMenu_Help->addAction(Translated(text::MenuHelp));
     MainMenu_Help_Help->setShortcut(QKeySequence(Qt::Key_F1));
     N3 = MainMenu_Help->addSeparator();
-    MainMenu_Help_About = MainMenu_Help->addAction(tr("&About"));
+    MainMenu_Help_About = MainMenu_Help->addAction(Translated(text::MenuAbout));
 
     PopupMenu = new QMenu(this);
-    PopupMenu_Start = PopupMenu->addAction(tr("&Start"));
+    PopupMenu_Start = PopupMenu->addAction(Translated(text::MenuStart));
     N4 = PopupMenu->addSeparator();
-    PopupMenu_Option = PopupMenu->addAction(tr("&Option"));
+    PopupMenu_Option = PopupMenu->addAction(Translated(text::MenuOption));
 
     for (QAction* item : {MainMenu_Game_Start, MainMenu_Game_Option, MainMenu_Game_Exit}) {
         connect(item, &QAction::triggered, this, [this, item] { MainMenu_GameClick(item); });

@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 #include "display/AppIcon.h"
-#include "resources/AppInfo.h"
+#include "display/TranslatedText.h"
+#include "resources/GameTexts.h"
 
 namespace {
 
@@ -26,33 +27,11 @@ QPixmap applicationIconPicture() {
     return icon.pixmap(StandardIconSize, StandardIconSize);
 }
 
-// The identity strings AppInfo holds, as lupdate reads them (it sees literals only); the tests keep the
-// two in step.
-[[maybe_unused]] constexpr const char* IdentityTexts[] = {
-    QT_TRANSLATE_NOOP("AppInfo", "for Win 32"),
-    QT_TRANSLATE_NOOP("AppInfo", "© 2026 the Vornidel developers."),
-};
-
-QString identity(const char* text) {
-    return QCoreApplication::translate("AppInfo", text);
-}
-
-// "version 1.0.1" with the word in the player's language and the number as it is, so a new version
-// needs no new translation.
-QString versionText() {
-    const QString version = QString::fromUtf8(AppInfo.version);
-    const QString word = QStringLiteral("version ");
-    if (!version.startsWith(word)) {
-        return version;
-    }
-    //: The about box's version; %1 is the number, 1.0.1.
-    return QCoreApplication::translate("AppInfo", "version %1").arg(version.mid(word.size()));
-}
-
 } // namespace
 
 TAboutDialog::TAboutDialog(QWidget* owner, double screenScale)
-    : DialogBase(owner, tr("About"), DesignedClientSize, DesignedFontHeight, screenScale) {}
+    : DialogBase(owner, Translated(text::AboutCaption), DesignedClientSize, DesignedFontHeight, screenScale) {
+}
 
 void TAboutDialog::MakeControls() {
     // Created bottom first: the frame lies under the text and the picture.
@@ -77,13 +56,12 @@ void TAboutDialog::MakeControls() {
     const QSize shown = picture.deviceIndependentSize().toSize();
     MessageImage->setGeometry(Scaled(24, scale), Scaled(64, scale), shown.width(), shown.height());
 
-    OkButton.Made(new QPushButton(tr("OK"), this));
+    OkButton.Made(new QPushButton(Translated(text::AboutOk), this));
     Place(OkButton, QRect(120, 170, 96, 32));
     OkButton->setDefault(true);
     connect(OkButton.Get(), &QPushButton::clicked, this, &QDialog::accept);
 
-    MessageLabel->setText(QString::fromUtf8(AppInfo.title) + QLatin1Char(' ') + identity(AppInfo.platform) +
-                          QLatin1Char(' ') + versionText() + QStringLiteral(". ") + identity(AppInfo.notice));
+    MessageLabel->setText(QString::fromStdString(AboutLine(TranslatedUtf8)));
 }
 
 void TAboutDialog::FormShow() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "display/TranslatedText.h"
 #include "session/OptionFields.h"
 
 namespace {
@@ -33,25 +34,26 @@ int accessKey(const QString& caption) {
 } // namespace
 
 TOptionDialog::TOptionDialog(QWidget* owner, double screenScale)
-    : DialogBase(owner, tr("Option"), DesignedClientSize, DesignedFontHeight, screenScale) {}
+    : DialogBase(owner, Translated(text::OptionCaption), DesignedClientSize, DesignedFontHeight,
+                 screenScale) {}
 
 void TOptionDialog::MakeControls() {
     const auto place = [this](QWidget* control, int left, int top, int width, int height) {
         Place(control, QRect(left, top, width, height));
     };
 
-    Ok_Button.Made(new QPushButton(tr("OK"), this));
+    Ok_Button.Made(new QPushButton(Translated(text::OptionOk), this));
     place(Ok_Button, 320, 18, 97, 31);
     Ok_Button->setDefault(true);
-    Cancel_Button.Made(new QPushButton(tr("Cancel"), this));
+    Cancel_Button.Made(new QPushButton(Translated(text::OptionCancel), this));
     place(Cancel_Button, 320, 56, 97, 33);
-    Default_Button.Made(new QPushButton(tr("Default"), this));
+    Default_Button.Made(new QPushButton(Translated(text::OptionDefault), this));
     place(Default_Button, 320, 104, 97, 33);
 
-    Speed_Label1.Made(new QLabel(tr("&Speed : "), this));
+    Speed_Label1.Made(new QLabel(Translated(text::OptionSpeed), this));
     place(Speed_Label1, 26, 16, 87, 33);
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Speed_Label2.Made(new QLabel(tr("(ms.)"), this));
+    Speed_Label2.Made(new QLabel(Translated(text::OptionSpeedUnit), this));
     place(Speed_Label2, 210, 16, 95, 33);
     Speed_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2->setTextFormat(Qt::PlainText);
@@ -59,13 +61,13 @@ void TOptionDialog::MakeControls() {
     place(Speed_Edit, 120, 16, 81, 28);
     Speed_Label1->setBuddy(Speed_Edit);
 
-    Sound_ChkBox.Made(new QCheckBox(tr("&Play sound."), this));
+    Sound_ChkBox.Made(new QCheckBox(Translated(text::OptionSound), this));
     place(Sound_ChkBox, 24, 56, 281, 33);
-    Characters_ChkBox.Made(new QCheckBox(tr("&Draw characters."), this));
+    Characters_ChkBox.Made(new QCheckBox(Translated(text::OptionCharacters), this));
     place(Characters_ChkBox, 24, 96, 281, 33);
-    Highscore_ChkBox.Made(new QCheckBox(tr("&Reserve high-score."), this));
+    Highscore_ChkBox.Made(new QCheckBox(Translated(text::OptionHighscore), this));
     place(Highscore_ChkBox, 24, 136, 281, 33);
-    WindowPosition_ChkBox.Made(new QCheckBox(tr("Reserve &window position."), this));
+    WindowPosition_ChkBox.Made(new QCheckBox(Translated(text::OptionWindowPosition), this));
     place(WindowPosition_ChkBox, 24, 176, 281, 33);
 
     setTabOrder(Ok_Button, Cancel_Button);

@@ -1,19 +1,36 @@
-// The status strip's English texts.
+// The status strip's texts and their numbers.
 #include "game/StatusLine.h"
 
-std::string EnglishStatus(const StatusLine& line) {
-    switch (line.kind) {
+const GameText& StatusTemplate(StatusKind kind) {
+    switch (kind) {
     case StatusKind::Hello:
-        return "H e l l o !";
+        return text::StatusHello;
     case StatusKind::Ready:
-        return "Ready.";
+        return text::StatusReady;
     case StatusKind::Started:
-        return "Started.";
+        return text::StatusStarted;
     case StatusKind::Score:
-        return "Score : " + std::to_string(line.score);
+        return text::StatusScore;
     case StatusKind::GameOver:
-        return "Gameover.    Score : " + std::to_string(line.score) +
-               "    High : " + std::to_string(line.high);
+        return text::StatusGameOver;
     }
-    return {};
+    return text::StatusReady;
+}
+
+std::string FormatStatus(std::string_view pattern, const StatusLine& line) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            out += std::to_string(pattern[i + 1] == '1' ? line.score : line.high);
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+std::string EnglishStatus(const StatusLine& line) {
+    return FormatStatus(StatusTemplate(line.kind).english, line);
 }

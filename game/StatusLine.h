@@ -1,11 +1,14 @@
 // StatusLine: what the status strip should say, as the rules decide it: which message, with its numbers.
 //
-// The rules stay free of any language; the window turns a line into the player's words, and
-// EnglishStatus gives the game's own English text, exactly as designed.
+// The rules stay free of any language; a front end translates the line's text (StatusTemplate) and puts the
+// numbers in (FormatStatus); EnglishStatus gives the game's own English, exactly as designed.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "resources/GameTexts.h"
 
 enum class StatusKind { Hello, Ready, Started, Score, GameOver };
 
@@ -16,6 +19,13 @@ struct StatusLine {
 
     friend bool operator==(const StatusLine&, const StatusLine&) = default;
 };
+
+// The line's text with "%1" for the score and "%2" for the best score.
+const GameText& StatusTemplate(StatusKind kind);
+
+// `pattern` (the template, English or translated) with every "%1" replaced by the score and every "%2" by
+// the best score, in decimal.
+std::string FormatStatus(std::string_view pattern, const StatusLine& line);
 
 // The English text of a line, spacing included.
 std::string EnglishStatus(const StatusLine& line);

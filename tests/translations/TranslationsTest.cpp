@@ -107,7 +107,7 @@ TEST(EnglishTexts, TheStatusLineReadsAsTheRulesWordItWithoutATranslation) {
 }
 
 TEST(EnglishTexts, TheIdentityStringsAreTheOnesOfferedForTranslation) {
-    // lupdate sees the about box's copies of AppInfo's strings; a change to one must reach the other.
+    // AppInfo's translated strings come from the texts' table, which lupdate reads.
     std::set<QString> sources;
     for (const Message& m : readTs(SourceFolder + QStringLiteral("/vornidel_de.ts"))) {
         if (m.context == QStringLiteral("AppInfo")) {
