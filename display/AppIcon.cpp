@@ -2,15 +2,12 @@
 #include "display/AppIcon.h"
 
 #include "display/CharacterImages.h"
-#include "resources/Pictures.h"
 
 QImage ApplicationIconImage(int unitPixels) {
-    QImage icon(IconUnits * unitPixels, IconUnits * unitPixels, QImage::Format_ARGB32);
-    icon.fill(Qt::transparent);
-    for (const IconPart& part : IconDesign) {
-        FillSpans(icon, part.cells, part.colour, unitPixels);
-    }
-    return icon;
+    const PixelImage pixels = IconImage(unitPixels, PixelOrder::Argb);
+    return QImage(reinterpret_cast<const uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                  static_cast<qsizetype>(pixels.Width()) * 4, QImage::Format_ARGB32)
+        .copy();
 }
 
 QIcon ApplicationIcon() {

@@ -1,4 +1,4 @@
-// BackBuffer: the off-screen picture of the client area, with the font its text is written in.
+// BackBuffer: the off-screen picture of the client area as Qt sees it, with the font its text is written in.
 #pragma once
 
 #include <QFont>
@@ -6,6 +6,6 @@
 
 class BackBuffer {
 public:
-    QImage image; // RGB32, the size of the client area once FormCreate has sized it
+    QImage image; // RGB32 over the playfield's own pixels, the size of the client area at its scale
     QFont font;   // set once when the buffer is sized; the status text's face
 };

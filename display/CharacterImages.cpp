@@ -1,37 +1,41 @@
-// CharacterImages: the cell pictures drawn from the tables in resources/.
+// CharacterImages: the cell pictures and the icon drawn from the tables in resources/.
 #include "display/CharacterImages.h"
 
 #include <cstring>
+#include <span>
 
-#include "resources/Pictures.h"
+namespace {
 
-void FillSpans(QImage& image, std::span<const Span> spans, std::uint32_t colour, int unitPixels) {
-    const QRgb pixel = 0xFF000000u | colour;
+// Paints the design cells `spans` in `colour` into `image`, each a unitPixels x unitPixels block.
+void fillSpans(PixelImage& image, std::span<const Span> spans, std::uint32_t pixel, int unitPixels) {
     for (const Span& s : spans) {
-        for (int row = s.firstRow * unitPixels; row < (s.lastRow + 1) * unitPixels; ++row) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-            for (int column = s.firstColumn * unitPixels; column < (s.lastColumn + 1) * unitPixels;
-                 ++column) {
-                line[column] = pixel;
-            }
-        }
+        image.Fill({s.firstColumn, s.firstRow, s.lastColumn - s.firstColumn + 1, s.lastRow - s.firstRow + 1},
+                   pixel, unitPixels);
     }
 }
 
-CharacterImages::CharacterImages(int unitPixels) : side(PictureSize * unitPixels) {
+} // namespace
+
+CharacterImages::CharacterImages(int unitPixels, PixelOrder order) : side(PictureSize * unitPixels) {
     for (int k = 0; k < PictureCount; ++k) {
-        QImage picture(side, side, QImage::Format_RGB32);
-        picture.fill(QColor::fromRgb(0xFF000000u | FloorColour));
-        FillSpans(picture, CharacterPictures[k].figure, CharacterPictures[k].colour, unitPixels);
-        pictures[k] = picture;
+        PixelImage picture(side, side, DevicePixel(FloorColour, order));
+        fillSpans(picture, CharacterPictures[k].figure, DevicePixel(CharacterPictures[k].colour, order),
+                  unitPixels);
+        pictures[k] = std::move(picture);
     }
 }
 
-void CharacterImages::Draw(QImage& canvas, int x, int y, int index) const {
-    const QImage& picture = pictures[index];
-    // Both are RGB32 and the picture lies inside the board, so rows copy straight across.
+void CharacterImages::Draw(PixelImage& canvas, int x, int y, int index) const {
+    const PixelImage& picture = pictures[index];
     for (int row = 0; row < side; ++row) {
-        std::memcpy(canvas.scanLine(y + row) + x * 4, picture.constScanLine(row),
-                    static_cast<size_t>(side) * 4);
+        std::memcpy(canvas.Row(y + row) + x, picture.Row(row), static_cast<std::size_t>(side) * 4);
     }
+}
+
+PixelImage IconImage(int unitPixels, PixelOrder order) {
+    PixelImage icon(IconUnits * unitPixels, IconUnits * unitPixels, 0);
+    for (const IconPart& part : IconDesign) {
+        fillSpans(icon, part.cells, DevicePixel(part.colour, order), unitPixels);
+    }
+    return icon;
 }

@@ -1,22 +1,31 @@
-// The client area's geometry in the design's pixels: the board's cells, its margins and the status strip.
+// Geometry: the client area's layout as Qt's rectangles, for the desktop's widgets; the numbers are
+// Layout's.
 #pragma once
 
 #include <QRect>
 
-inline constexpr int ClientWidth = 304;
-inline constexpr int ClientHeight = 332;
-inline constexpr int StatusTop = 296;
-// QRect takes left, top, width, height.
-inline constexpr QRect StatusRect{0, StatusTop, ClientWidth, ClientHeight - StatusTop};
-inline constexpr QRect WholeRect{0, 0, ClientWidth, ClientHeight};
+#include "display/Layout.h"
 
-inline constexpr int BoardMargin = 8;
-inline constexpr int CellPixels = 18;
+constexpr QRect ToQRect(const layout::Rect& rect) {
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
+
+constexpr layout::Rect FromQRect(const QRect& rect) {
+    return layout::Rect{rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+using layout::BoardMargin;
+using layout::CellPixels;
+using layout::ClientHeight;
+using layout::ClientWidth;
+using layout::StatusTop;
+inline constexpr QRect StatusRect = ToQRect(layout::StatusRect);
+inline constexpr QRect WholeRect = ToQRect(layout::WholeRect);
 
 // The square of board cell (x, y).
 constexpr QRect CellSquare(int x, int y) {
-    return QRect(BoardMargin + CellPixels * x, BoardMargin + CellPixels * y, CellPixels, CellPixels);
+    return ToQRect(layout::CellSquare(x, y));
 }
 
-// The window's background colour, RGB(32, 96, 32).
-inline constexpr unsigned WindowColour = 0xFF206020;
+// The window's background colour as Qt's opaque RGB.
+inline constexpr unsigned WindowColour = 0xFF000000u | layout::WindowColour;

@@ -1,33 +1,15 @@
-// The playfield renderer: cells, the status strip and painting, all through the back buffer.
+// The desktop's renderer: the shared playfield's pixels, Qt's text and the copies to the client widget.
 #include "display/Renderer.h"
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
 #include "display/ClientArea.h"
 #include "display/Geometry.h"
-#include "game/AppPattern.h"
-#include "game/AppSystemOption.h"
-#include "resources/Pictures.h"
 
-namespace {
-
-constexpr QRgb BlockColours[] = {0xFF204020, 0xFFFF80FF, 0xFFFFC000, 0xFF00C000, 0xFFFF80FF};
-
-// A solid fill straight into the RGB32 buffer; the board's rectangles always lie inside it.
-void fillRect(QImage& image, const QRect& rect, QRgb colour) {
-    for (int row = rect.top(); row <= rect.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
-        std::fill(line + rect.left(), line + rect.right() + 1, colour);
-    }
-}
-
-} // namespace
-
-Renderer::Renderer(const AppPattern& board_, const AppSystemOption& options_, ClientArea& client_, int scale_)
-    : board(board_), options(options_), client(client_), scale(std::max(1, scale_)), pictures(scale) {
-    sizeBuffer();
+Renderer::Renderer(const AppPattern& board, const AppSystemOption& options, ClientArea& client_, int scale)
+    : client(client_), playfield(board, options, *this, PixelOrder::Argb, scale) {
+    wrapBuffer();
     backBuffer.font = QFont(QStringLiteral("Arial"));
     backBuffer.font.setPixelSize(16);
     // Whole-pixel advances without kerning measure and place text the way the game was laid out.
@@ -36,70 +18,23 @@ Renderer::Renderer(const AppPattern& board_, const AppSystemOption& options_, Cl
     backBuffer.font.setStyleStrategy(QFont::NoSubpixelAntialias);
 }
 
-void Renderer::sizeBuffer() {
-    backBuffer.image = QImage(ClientWidth * scale, ClientHeight * scale, QImage::Format_RGB32);
+void Renderer::wrapBuffer() {
+    PixelImage& pixels = playfield.Buffer();
+    backBuffer.image = QImage(reinterpret_cast<uchar*>(pixels.Bits()), pixels.Width(), pixels.Height(),
+                              static_cast<qsizetype>(pixels.Width()) * 4, QImage::Format_RGB32);
     // Painters on the buffer then work in the design's pixels, and text comes out at device resolution.
-    backBuffer.image.setDevicePixelRatio(scale);
+    backBuffer.image.setDevicePixelRatio(playfield.Scale());
 }
 
-QRect Renderer::device(const QRect& rect) const {
-    return QRect(rect.left() * scale, rect.top() * scale, rect.width() * scale, rect.height() * scale);
+void Renderer::CopyRect(const layout::Rect& rect) {
+    client.CopyRect(ToQRect(rect));
 }
 
 void Renderer::SetScale(int newScale) {
-    scale = std::max(1, newScale);
-    pictures = CharacterImages(scale);
-    sizeBuffer();
-    fillRect(backBuffer.image, device(WholeRect), WindowColour);
-    drawEveryCell();
+    playfield.SetScale(newScale);
+    wrapBuffer();
+    playfield.DrawEveryCell();
     ShowStatus(status);
-    client.CopyRect(WholeRect);
-}
-
-void Renderer::FillWindow() {
-    fillRect(backBuffer.image, device(WholeRect), WindowColour);
-    client.CopyRect(WholeRect);
-}
-
-void Renderer::DrawCell(std::int32_t x, std::int32_t y, std::int32_t kind, bool copyToWindow) {
-    const QRect square = CellSquare(x, y);
-    // Compared unsigned, so negative kinds count as outside 0..4 too.
-    const bool knownKind = static_cast<std::uint32_t>(kind) < PictureCount;
-    if (options.characters) {
-        if (!knownKind) {
-            return;
-        }
-        pictures.Draw(backBuffer.image, square.left() * scale, square.top() * scale, kind);
-    } else {
-        fillRect(backBuffer.image, device(square), BlockColours[ckEmpty]);
-        if (!knownKind) {
-            return;
-        }
-        fillRect(backBuffer.image, device(square.adjusted(3, 3, -3, -3)), BlockColours[kind]);
-    }
-    if (copyToWindow) {
-        client.CopyRect(square);
-    }
-}
-
-void Renderer::FlushDirtyCells() {
-    const std::int32_t n = board.DirtyCount();
-    for (std::int32_t i = 0; i < n; ++i) {
-        const CellPos cell = board.DirtyCell(i);
-        DrawCell(cell.x, cell.y, board.GetCell(cell.x, cell.y), true);
-    }
-}
-
-void Renderer::drawEveryCell() {
-    for (int x = 0; x < BoardSize; ++x) {
-        for (int y = 0; y < BoardSize; ++y) {
-            DrawCell(x, y, board.GetCell(x, y), false);
-        }
-    }
-}
-
-void Renderer::RedrawBoard() {
-    drawEveryCell();
     client.CopyRect(WholeRect);
 }
 
@@ -111,11 +46,11 @@ void Renderer::ShowStatus(const QString& text) {
     const int y = StatusTop + (StatusRect.height() - metrics.height()) / 2;
     const int x = (ClientWidth - metrics.horizontalAdvance(text)) / 2;
 
+    playfield.FillStatus();
     QPainter canvas(&backBuffer.image);
     canvas.setClipRect(StatusRect);
-    canvas.fillRect(StatusRect, QColor::fromRgb(WindowColour));
     canvas.setFont(backBuffer.font);
-    canvas.setPen(Qt::white);
+    canvas.setPen(QColor::fromRgb(0xFF000000u | layout::StatusTextColour));
     // (x, y) is the text's top-left corner, so the baseline lies one ascent below it.
     canvas.drawText(x, y + metrics.ascent(), text);
     canvas.end();

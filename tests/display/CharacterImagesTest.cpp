@@ -3,6 +3,7 @@
 
 #include "display/AppIcon.h"
 #include "display/CharacterImages.h"
+#include "support/PixelImages.h"
 
 namespace {
 
@@ -32,64 +33,64 @@ TEST(CharacterImages, EachPictureMatchesItsFigure) {
     for (int y = 0; y < 18; ++y) {
         expectedEmpty += std::string(18, '.') + '\n';
     }
-    EXPECT_EQ(sketch(images.Picture(0), Pink), expectedEmpty);
+    EXPECT_EQ(sketch(AsQImage(images.Picture(0)), Pink), expectedEmpty);
 
-    EXPECT_EQ(sketch(images.Picture(2), Amber), "..................\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "........oo........\n"
-                                                "........oo........\n"
-                                                ".....oooooooo.....\n"
-                                                "....oooooooooo....\n"
-                                                "....oooooooooo....\n"
-                                                "....oooooooooo....\n"
-                                                "....oooooooooo....\n"
-                                                "....oooooooooo....\n"
-                                                ".....oooooooo.....\n"
-                                                "......oooooo......\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "..................\n");
-    EXPECT_EQ(sketch(images.Picture(3), Green), "..................\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "........oo........\n"
-                                                ".......oooo.......\n"
-                                                "......oooooo......\n"
-                                                ".....oooooooo.....\n"
-                                                "....oooooooooo....\n"
-                                                "......oooooo......\n"
-                                                ".....oooooooo.....\n"
-                                                "....oooooooooo....\n"
-                                                "........oo........\n"
-                                                "........oo........\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "..................\n"
-                                                "..................\n");
-    EXPECT_EQ(sketch(images.Picture(4), Pink), "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "......oo..oo......\n"
-                                               "......oo..oo......\n"
-                                               "......oooooo......\n"
-                                               "......oooooo......\n"
-                                               "......oooooo......\n"
-                                               "......oooooo......\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n"
-                                               "..................\n");
+    EXPECT_EQ(sketch(AsQImage(images.Picture(2)), Amber), "..................\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "........oo........\n"
+                                                          "........oo........\n"
+                                                          ".....oooooooo.....\n"
+                                                          "....oooooooooo....\n"
+                                                          "....oooooooooo....\n"
+                                                          "....oooooooooo....\n"
+                                                          "....oooooooooo....\n"
+                                                          "....oooooooooo....\n"
+                                                          ".....oooooooo.....\n"
+                                                          "......oooooo......\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "..................\n");
+    EXPECT_EQ(sketch(AsQImage(images.Picture(3)), Green), "..................\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "........oo........\n"
+                                                          ".......oooo.......\n"
+                                                          "......oooooo......\n"
+                                                          ".....oooooooo.....\n"
+                                                          "....oooooooooo....\n"
+                                                          "......oooooo......\n"
+                                                          ".....oooooooo.....\n"
+                                                          "....oooooooooo....\n"
+                                                          "........oo........\n"
+                                                          "........oo........\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "..................\n"
+                                                          "..................\n");
+    EXPECT_EQ(sketch(AsQImage(images.Picture(4)), Pink), "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "......oo..oo......\n"
+                                                         "......oo..oo......\n"
+                                                         "......oooooo......\n"
+                                                         "......oooooo......\n"
+                                                         "......oooooo......\n"
+                                                         "......oooooo......\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n"
+                                                         "..................\n");
     // The trail is a plain 10 x 10 square: told apart from the avatar by its shape.
-    const QImage trail = images.Picture(1);
+    const QImage trail = AsQImage(images.Picture(1));
     for (int y = 0; y < 18; ++y) {
         for (int x = 0; x < 18; ++x) {
             const bool inside = x >= 4 && x <= 13 && y >= 4 && y <= 13;
@@ -97,8 +98,15 @@ TEST(CharacterImages, EachPictureMatchesItsFigure) {
         }
     }
     for (int k = 0; k < 5; ++k) {
-        EXPECT_FALSE(images.Picture(k).hasAlphaChannel());
-        EXPECT_EQ(images.Picture(k).size(), QSize(18, 18));
+        const PixelImage& picture = images.Picture(k);
+        ASSERT_EQ(picture.Width(), 18);
+        ASSERT_EQ(picture.Height(), 18);
+        for (int y = 0; y < 18; ++y) {
+            for (int x = 0; x < 18; ++x) {
+                ASSERT_EQ(picture.At(x, y) >> 24, 0xFFu)
+                    << "picture " << k << " is opaque at " << x << "," << y;
+            }
+        }
     }
 }
 
@@ -130,7 +138,8 @@ TEST(CharacterImages, LargerPicturesAreTheDesignEnlargedByWholeUnits) {
     for (const int unit : {2, 3}) {
         const CharacterImages large(unit);
         for (int k = 0; k < 5; ++k) {
-            EXPECT_EQ(large.Picture(k), single.Picture(k).scaled(18 * unit, 18 * unit)) << unit << " " << k;
+            EXPECT_EQ(AsQImage(large.Picture(k)), AsQImage(single.Picture(k)).scaled(18 * unit, 18 * unit))
+                << unit << " " << k;
         }
     }
 }

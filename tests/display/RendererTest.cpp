@@ -12,6 +12,7 @@
 #include "game/AppPattern.h"
 #include "game/AppSystemOption.h"
 #include "resources/Pictures.h"
+#include "support/PixelImages.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(Rendering, CharacterStyleCopiesThePictureOverWhateverWasThere) {
         for (int kind = 0; kind < PictureCount; ++kind) {
             renderer.DrawCell(x, y, ckSpent, false);
             renderer.DrawCell(x, y, kind, true);
-            EXPECT_EQ(buffer().copy(CellSquare(x, y)), pictures.Picture(kind))
+            EXPECT_EQ(buffer().copy(CellSquare(x, y)), AsQImage(pictures.Picture(kind)))
                 << x << "," << y << ": " << kind;
             EXPECT_EQ(copies.back(), CellSquare(x, y));
         }
