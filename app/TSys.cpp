@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -109,7 +110,7 @@ void TSys::FormCreate() {
     // One device pixel per design pixel on an ordinary screen, a whole square of them on a dense one.
     renderer = std::make_unique<Renderer>(game->board, game->options, *client, clientScale());
     ChrImgList = &renderer->Pictures();
-    sound = new AppSound(SoundFolder);
+    sound = new AppSound(QFile::encodeName(SoundFolder).toStdString());
     Gamepads::Places padPlaces;
     if (const std::string folder = PlayerConfigFolder(); !folder.empty()) {
         padPlaces.mappingFile = folder + "/gamecontrollerdb.txt";

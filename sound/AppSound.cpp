@@ -1,7 +1,6 @@
 // AppSound: reads the four effect files once, keeps them for the whole run and plays them on request.
 #include "sound/AppSound.h"
 
-#include <QFile>
 #include <cassert>
 
 #include "platform/FileSystem.h"
@@ -17,9 +16,9 @@ struct ReadEffect {
 
 // A file that cannot be read whole gives nothing. One that is read but is no playable wave image keeps
 // its bytes and has no samples.
-ReadEffect ReadEffectFile(const QString& path) {
+ReadEffect ReadEffectFile(const std::string& path) {
     ReadEffect effect;
-    WholeFile file = ReadWholeFile(QFile::encodeName(path).toStdString(), LargestWaveFile);
+    WholeFile file = ReadWholeFile(path, LargestWaveFile);
     if (file.outcome != WholeFile::Read) {
         return effect;
     }
@@ -32,10 +31,10 @@ ReadEffect ReadEffectFile(const QString& path) {
 
 } // namespace
 
-AppSound::AppSound(const QString& soundFolder) {
+AppSound::AppSound(const std::string& soundFolder) {
     waves = std::make_unique<WaveImage[]>(SoundEffectCount);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        ReadEffect one = ReadEffectFile(soundFolder + QLatin1String(EffectFileNames[effect]));
+        ReadEffect one = ReadEffectFile(soundFolder + EffectFileNames[effect]);
         waves[effect] = std::move(one.image);
         waveLengths[effect] = one.length;
         sounds[effect] = std::move(one.sound);

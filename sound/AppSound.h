@@ -1,10 +1,10 @@
 // AppSound: the four effects, read whole at start and played from memory without waiting.
 #pragma once
 
-#include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/GameTypes.h"
 #include "sound/WavePlayer.h"
@@ -17,7 +17,7 @@ inline constexpr std::size_t LargestWaveFile = 16 * 1024 * 1024;
 class AppSound {
 public:
     // Reads the effects from `soundFolder` (with a trailing "/"): the "sound/" folder beside the game.
-    explicit AppSound(const QString& soundFolder);
+    explicit AppSound(const std::string& soundFolder);
     AppSound(const AppSound&) = delete;
     AppSound& operator=(const AppSound&) = delete;
     virtual ~AppSound(); // stops playback, then frees the images

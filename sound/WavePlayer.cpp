@@ -1,7 +1,6 @@
 // WavePlayer: a thread of its own for the audio system, and a lock-free hand-over to its audio thread.
 #include "sound/WavePlayer.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -58,11 +57,9 @@ std::int64_t Now() {
 
 } // namespace
 
-WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const WaveOutputApi* audioSystem)
-    : quietSpell(quietSpell_), retrySpell(retrySpell_), audio(audioSystem) {
-    if (QCoreApplication::instance() != nullptr) {
-        appName = QCoreApplication::applicationName().toStdString();
-    }
+WavePlayer::WavePlayer(milliseconds quietSpell_, milliseconds retrySpell_, const WaveOutputApi* audioSystem,
+                       std::string appName_)
+    : quietSpell(quietSpell_), retrySpell(retrySpell_), appName(std::move(appName_)), audio(audioSystem) {
     // Started now, so that the first sound only wakes it.
     worker = std::thread([this] {
         run();

@@ -18,6 +18,8 @@
 #include <string>
 #include <thread>
 
+#include "resources/AppInfo.h"
+
 struct WaveOutputApi;
 
 // One wave image in the output's sample format (signed 16-bit), ready to play. Made by WavePlayer::Prepare.
@@ -46,10 +48,11 @@ class WavePlayer {
 public:
     using milliseconds = std::chrono::milliseconds;
     // `quietSpell`: how long the output stays open after the last sound was started. `audio`: the audio
-    // system to play through; null for the output library, loaded with the first sound.
+    // system to play through; null for the output library, loaded with the first sound. `appName`: what
+    // the sound server shows the output as.
     explicit WavePlayer(milliseconds quietSpell = std::chrono::seconds(5),
                         milliseconds retrySpell = std::chrono::seconds(1),
-                        const WaveOutputApi* audio = nullptr);
+                        const WaveOutputApi* audio = nullptr, std::string appName = AppInfo.title);
     WavePlayer(const WavePlayer&) = delete;
     WavePlayer& operator=(const WavePlayer&) = delete;
     // Stops playback, closes the output and ends the player's thread. A thread still inside the audio

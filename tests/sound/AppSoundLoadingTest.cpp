@@ -54,7 +54,7 @@ protected:
 
 TEST_F(AppSoundLoading, KeepsEachFileByteForByteWithSamplesReadyToPlay) {
     writeAllEffects();
-    const AppSound sound(folder);
+    const AppSound sound(folder.toStdString());
     EXPECT_TRUE(sound.enabled);
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));
@@ -65,7 +65,7 @@ TEST_F(AppSoundLoading, KeepsEachFileByteForByteWithSamplesReadyToPlay) {
 TEST_F(AppSoundLoading, AMissingFileCostsOnlyItsOwnEffect) {
     writeAllEffects();
     ASSERT_TRUE(QFile::remove(path(seNext)));
-    const AppSound sound(folder);
+    const AppSound sound(folder.toStdString());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, effect == seNext ? Outcome::Missing : Outcome::Playable,
                     wave::ReadFile(path(effect)));
@@ -73,7 +73,7 @@ TEST_F(AppSoundLoading, AMissingFileCostsOnlyItsOwnEffect) {
 }
 
 TEST_F(AppSoundLoading, WithoutTheFolderEveryEffectIsMissingAndPlayingIsHarmless) {
-    AppSound sound(scratch.path() + QStringLiteral("/nowhere/"));
+    AppSound sound((scratch.path() + QStringLiteral("/nowhere/")).toStdString());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Missing, {});
         sound.Play(effect);
@@ -89,7 +89,7 @@ TEST_F(AppSoundLoading, RealSampleSoundsLoadAsTheyAre) {
         ASSERT_TRUE(QFile::exists(sample)) << "install alsa-utils for " << sample.toStdString();
         ASSERT_TRUE(QFile::copy(sample, path(effect)));
     }
-    const AppSound sound(folder);
+    const AppSound sound(folder.toStdString());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         const std::string file = wave::ReadFile(path(effect));
         expectEntry(sound, effect, Outcome::Playable, file);
@@ -169,7 +169,7 @@ TEST_P(TitleFile, IsKeptAsThePlayerCanUseIt) {
     GetParam().make(path(seTitle));
     const bool kept = GetParam().outcome != Outcome::Missing;
 
-    const AppSound sound(folder);
+    const AppSound sound(folder.toStdString());
     expectEntry(sound, seTitle, GetParam().outcome, kept ? wave::ReadFile(path(seTitle)) : std::string{});
     for (int effect = seTarget; effect < SoundEffectCount; ++effect) {
         expectEntry(sound, effect, Outcome::Playable, wave::ReadFile(path(effect)));
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Files, TitleFile, ::testing::ValuesIn(TitleFileCases), 
 // A number outside the four effects is no effect at all: it reads no entry and cuts off nothing.
 TEST_F(AppSoundLoading, NumbersOutsideTheEffectsDoNothing) {
     wave::WriteFile(path(seTitle), wave::Image(wave::Pattern(10 * 48000, 1000, 300)));
-    AppSound sound(folder);
+    AppSound sound(folder.toStdString());
     sound.Play(seTitle);
     for (const std::int32_t effect : {-1, SoundEffectCount, 1000, INT32_MIN, INT32_MAX}) {
         sound.Play(effect);

@@ -106,7 +106,7 @@ protected:
     // Runs the script on a fresh player and describes what the output received until it was deleted.
     std::string record(const std::function<void(AppSound&)>& script) {
         {
-            AppSound sound(folder);
+            AppSound sound(folder.toStdString());
             EXPECT_TRUE(sound.player.HasOutput());
             EXPECT_EQ(sound.player.SampleRate(), 48000);
             EXPECT_EQ(sound.player.Channels(), 1);

@@ -19,7 +19,7 @@ namespace {
 // The window's sound, which keeps, as it ends, how often its player's thread was woken.
 class WatchedSound : public AppSound {
 public:
-    explicit WatchedSound(std::uint64_t& wakes_) : AppSound(SoundFolder), wakes(wakes_) {}
+    explicit WatchedSound(std::uint64_t& wakes_) : AppSound(SoundFolder.toStdString()), wakes(wakes_) {}
     ~WatchedSound() override { wakes = player.Wakes(); }
 
 private:

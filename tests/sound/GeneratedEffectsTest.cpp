@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(GeneratedEffects, AreShortMono16BitPcmThatThePlayerLoads) {
-    const AppSound sound(QStringLiteral(VORNIDEL_SOUND_FOLDER "/"));
+    const AppSound sound(VORNIDEL_SOUND_FOLDER "/");
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         SCOPED_TRACE(wave::FileNames[effect]);
         const std::string& image = images[effect];

@@ -198,7 +198,7 @@ TEST_F(NoAudioDevice, TheEffectsAreStillReadAndPlayingDoesNothing) {
     for (const char* name : wave::FileNames) {
         wave::WriteFile(scratch.filePath(QLatin1String(name)), wave::Image(wave::Pattern(480, 100, 50)));
     }
-    AppSound sound(scratch.path() + QLatin1Char('/'));
+    AppSound sound((scratch.path() + QLatin1Char('/')).toStdString());
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
         EXPECT_NE(sound.waves[effect], nullptr);
         EXPECT_NE(sound.sounds[effect], nullptr);
