@@ -48,7 +48,7 @@ WholeFile ReadWholeFile(const std::string& path, std::size_t limit) {
         return file;
     }
     const auto length = static_cast<std::size_t>(info.st_size);
-    auto bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
+    auto bytes = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[length]);
     std::size_t done = 0;
     while (done < length) {
         const ssize_t got = ::read(descriptor, bytes.get() + done, length - done);

@@ -65,6 +65,12 @@ inline constexpr GameText IdentityNotice = TranslatableText("AppInfo", "© 2026 
 //: The about box's version; %1 is the number, 1.0.1.
 inline constexpr GameText IdentityVersion = TranslatableText("AppInfo", "version %1");
 
+// The browser's page.
+//: Shown once beside the game in a browser that refuses it storage (a private window, a full disk).
+inline constexpr GameText StorageRefused = TranslatableText(
+    "WebWindow",
+    "This browser keeps nothing for the game: it plays with the defaults and saves no settings.");
+
 } // namespace text
 
 // A text in the player's language, as UTF-8; the English itself where there is no translation.

@@ -362,8 +362,8 @@ class FrameReader {
 public:
     explicit FrameReader(const Layout& layout_) : layout(layout_) {
         if (layout.compressed()) {
-            block = std::make_unique_for_overwrite<std::int16_t[]>(layout.framesPerBlock *
-                                                                   static_cast<std::size_t>(layout.channels));
+            block = std::unique_ptr<std::int16_t[]>(
+                new std::int16_t[layout.framesPerBlock * static_cast<std::size_t>(layout.channels)]);
         }
     }
 
@@ -434,7 +434,7 @@ DecodedWave DecodeWave(const std::uint8_t* image, std::size_t length, int output
     }
     DecodedWave wave;
     wave.frames = static_cast<std::size_t>(out);
-    wave.samples = std::make_unique_for_overwrite<std::int16_t[]>(wave.frames);
+    wave.samples = std::unique_ptr<std::int16_t[]>(new std::int16_t[wave.frames]);
     const std::size_t last = layout.frames - 1;
     FrameReader read(layout);
     if (InOutputFormat(layout, outputRate)) {

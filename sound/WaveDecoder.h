@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+// Converted samples larger than this make a sound unplayable, on every front end.
+inline constexpr std::size_t LargestSoundBytes = 16 * 1024 * 1024;
+
 struct DecodedWave {
     std::unique_ptr<std::int16_t[]> samples;
     std::size_t frames = 0;

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "resources/AppInfo.h"
+#include "sound/WaveDecoder.h"
 
 struct WaveOutputApi;
 
@@ -68,7 +69,7 @@ public:
     static int SampleRate();
     static int Channels();
     // Samples made ready by `Prepare` take no more than this; a longer sound is unplayable.
-    static constexpr std::size_t LargestSound = 16 * 1024 * 1024;
+    static constexpr std::size_t LargestSound = LargestSoundBytes;
 
     // Decodes a RIFF WAVE image of `length` bytes, reading none beyond them, and converts it to the
     // output's format. Null when the image is not a whole, playable wave image.

@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "platform/DisplaySession.h"
-#include "sound/WaveImages.h"
+#include "sound/WaveFiles.h"
 #include "support/GameFixture.h"
 
 namespace {

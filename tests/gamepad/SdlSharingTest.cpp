@@ -8,7 +8,7 @@
 
 #include "VirtualPads.h"
 #include "game/VirtualKeys.h"
-#include "sound/WaveImages.h"
+#include "sound/WaveFiles.h"
 #include "sound/WavePlayer.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <sys/stat.h>
 
-#include "WaveImages.h"
+#include "WaveFiles.h"
 #include "sound/AppSound.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 #include <thread>
 
-#include "WaveImages.h"
+#include "WaveFiles.h"
 #include "sound/AppSound.h"
 
 namespace {

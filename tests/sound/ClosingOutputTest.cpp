@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "WaveImages.h"
+#include "WaveFiles.h"
 #include "app/ProgramPaths.h"
 #include "game/VirtualKeys.h"
 #include "sound/AppSound.h"

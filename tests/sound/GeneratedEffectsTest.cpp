@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "WaveImages.h"
+#include "WaveFiles.h"
 #include "sound/AppSound.h"
 
 namespace {

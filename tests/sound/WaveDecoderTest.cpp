@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -34,7 +33,7 @@ std::string Sample(const std::string& name) {
 
 // Decoded from a heap block of exactly the image's size, so that AddressSanitizer sees any read past it.
 std::vector<std::int16_t> Decode(const std::string& image, std::size_t largestBytes = Unbounded) {
-    const auto exact = std::make_unique_for_overwrite<std::uint8_t[]>(image.size());
+    const auto exact = std::unique_ptr<std::uint8_t[]>(new std::uint8_t[image.size()]);
     std::memcpy(exact.get(), image.data(), image.size());
     const DecodedWave wave = DecodeWave(exact.get(), image.size(), OutputRate, largestBytes);
     if (wave.frames == 0) {
@@ -205,7 +204,7 @@ TEST(WaveDecoder, FloatSamplesPastFullScaleAreClamped) {
     const auto single = [](std::initializer_list<float> values) {
         std::string data;
         for (const float value : values) {
-            wave::PutLittleEndian(data, std::bit_cast<std::uint32_t>(value), 4);
+            wave::PutLittleEndian(data, wave::BitsOf<std::uint32_t>(value), 4);
         }
         const int channels = static_cast<int>(values.size());
         return wave::Riff(
@@ -213,7 +212,7 @@ TEST(WaveDecoder, FloatSamplesPastFullScaleAreClamped) {
             data);
     };
     const auto twice = [](double value) {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = wave::BitsOf<std::uint64_t>(value);
         std::string data;
         wave::PutLittleEndian(data, static_cast<std::uint32_t>(bits), 4);
         wave::PutLittleEndian(data, static_cast<std::uint32_t>(bits >> 32), 4);

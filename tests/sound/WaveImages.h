@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QFile>
-#include <QString>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -13,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/AppSound.h"
+#include "game/GameTypes.h"
 
 namespace wave {
 
@@ -121,15 +118,15 @@ inline std::vector<std::int16_t> Pattern(std::size_t count, int first, int span)
     return samples;
 }
 
-inline std::string ReadFile(const QString& path) {
-    std::ifstream file(QFile::encodeName(path).toStdString(), std::ios::binary);
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-inline void WriteFile(const QString& path, const std::string& bytes) {
-    std::ofstream file(QFile::encodeName(path).toStdString(), std::ios::binary | std::ios::trunc);
+inline void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ASSERT_TRUE(file.flush()) << path.toStdString();
+    ASSERT_TRUE(file.flush()) << path;
 }
 
 // The 16-bit samples of a mono PCM image with a canonical 44-byte header.
@@ -137,6 +134,14 @@ inline std::vector<std::int16_t> SamplesOf(const std::string& image) {
     std::vector<std::int16_t> samples((image.size() - 44) / 2);
     std::memcpy(samples.data(), image.data() + 44, samples.size() * 2);
     return samples;
+}
+
+// A number's bits as another type of the same size (std::bit_cast, which the browser's library lacks).
+template <typename To, typename From> To BitsOf(From value) {
+    static_assert(sizeof(To) == sizeof(From));
+    To bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
 }
 
 inline const char* const FileNames[SoundEffectCount] = {"title.wav", "target.wav", "next.wav",

@@ -19,7 +19,7 @@
 #include <mutex>
 #include <thread>
 
-#include "WaveImages.h"
+#include "WaveFiles.h"
 #include "sound/WaveOutput.h"
 #include "sound/WavePlayer.h"
 
