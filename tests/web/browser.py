@@ -1,0 +1,234 @@
+"""The browser tests' own harness: the built site served on this machine, and a headless Chromium driven
+through WebDriver and the DevTools protocol, each ended by its process id whatever happens.
+
+A test case opens a Page in a Browser over a Site. Input goes in through the DevTools protocol as the
+player's own (trusted) key presses and clicks, so the browser treats them as user actions (audio, tabs).
+Every test fails on a message of the page's console at the level of an error.
+"""
+import base64
+import json
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+SITE = os.environ.get('VORNIDEL_WEB_SITE', os.path.join(os.path.dirname(__file__), '../../build/web/site'))
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(__file__), '../..'))
+CHROMIUM = os.environ.get('VORNIDEL_CHROMIUM', shutil.which('chromium') or '/usr/bin/chromium')
+CHROMEDRIVER = os.environ.get('VORNIDEL_CHROMEDRIVER', shutil.which('chromedriver') or '/usr/bin/chromedriver')
+
+# The design's key codes for the KeyboardEvent fields a key press carries.
+KEYS = {
+    'Space': (' ', 32), 'Enter': ('Enter', 13), 'Escape': ('Escape', 27), 'Tab': ('Tab', 9),
+    'ArrowLeft': ('ArrowLeft', 37), 'ArrowUp': ('ArrowUp', 38), 'ArrowRight': ('ArrowRight', 39),
+    'ArrowDown': ('ArrowDown', 40), 'F1': ('F1', 112), 'F2': ('F2', 113), 'F4': ('F4', 115),
+}
+for letter in 'ABCDEFGHIJKLMNOPQRSTUVWXYZ':
+    KEYS['Key' + letter] = (letter.lower(), ord(letter))
+
+
+def _stop(process):
+    """Ends a process and everything it started, by its process group, and waits for it."""
+    if process is None or process.poll() is not None:
+        return
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        return
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(timeout=10)
+
+
+class Site:
+    """The site folder served on 127.0.0.1 on a free port, as tools/serve-web serves it."""
+
+    def __init__(self, folder=SITE):
+        self.folder = folder
+        self.process = None
+        self.address = None
+
+    def start(self):
+        if not os.path.exists(os.path.join(self.folder, 'index.html')):
+            raise unittest.SkipTest('no site in %s: build the web preset first' % self.folder)
+        self.process = subprocess.Popen([os.path.join(SOURCE, 'tools/serve-web'), '--quiet', self.folder],
+                                        stdout=subprocess.PIPE, text=True, start_new_session=True)
+        self.address = self.process.stdout.readline().strip()
+        if not self.address.startswith('http://'):
+            self.stop()
+            raise RuntimeError('the server did not start')
+        return self
+
+    def stop(self):
+        _stop(self.process)
+        self.process = None
+
+
+class Browser:
+    """A headless Chromium of its own (a fresh profile each time) under ChromeDriver."""
+
+    def __init__(self, language='en-US', scale=None, size=(800, 700), extra=()):
+        self.profile = tempfile.mkdtemp(prefix='vornidel-chromium-')
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        arguments = ['--headless=new', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                     '--disable-component-update', '--disable-sync', '--disable-default-apps',
+                     '--user-data-dir=' + self.profile, '--lang=' + language,
+                     '--window-size=%d,%d' % size, *extra]
+        # Chromium refuses to start as root with its sandbox; the players' machines never run it as root.
+        if hasattr(os, 'geteuid') and os.geteuid() == 0:
+            arguments.append('--no-sandbox')
+        if scale is not None:
+            arguments.append('--force-device-scale-factor=%s' % scale)
+        for argument in arguments:
+            options.add_argument(argument)
+        options.add_experimental_option('prefs', {'intl.accept_languages': language})
+        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        # ChromeDriver and the browser it starts form a process group of their own, ended as one.
+        self.service = Service(CHROMEDRIVER, popen_kw={'start_new_session': True})
+        self.driver = webdriver.Chrome(service=self.service, options=options)
+        self.driver.set_script_timeout(30)
+
+    def cdp(self, command, **parameters):
+        return self.driver.execute_cdp_cmd(command, parameters)
+
+    def quit(self):
+        try:
+            self.driver.quit()
+        finally:
+            process = self.service.process
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            if process.poll() is None:
+                process.wait(timeout=10)
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def console(self):
+        """The console's messages since the last call, as (level, text)."""
+        return [(entry['level'], entry['message']) for entry in self.driver.get_log('browser')]
+
+
+class Page:
+    """The game's page in a browser: opening it, the player's input, and what it shows."""
+
+    def __init__(self, browser, site):
+        self.browser = browser
+        self.site = site
+        self.driver = browser.driver
+
+    def before_load(self, script):
+        """Runs `script` in every document this page opens from now on, before the page's own scripts."""
+        self.browser.cdp('Page.addScriptToEvaluateOnNewDocument', source=script)
+
+    def open(self, path=''):
+        self.driver.get(self.site.address + path)
+        self.wait_for(lambda: self.status() != '', 'the game to start')
+
+    def reload(self):
+        self.driver.refresh()
+        self.wait_for(lambda: self.status() != '', 'the game to start again')
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def wait_for(self, condition, what, timeout=10):
+        end = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if time.monotonic() > end:
+                raise AssertionError('timed out waiting for ' + what)
+            time.sleep(0.05)
+
+    # What it shows.
+
+    def status(self):
+        return self.js("const s = document.getElementById('Status'); return s ? s.textContent : '';")
+
+    def visible(self, element_id):
+        return self.js("const e = document.getElementById(arguments[0]); return !!e && e.checkVisibility();",
+                       element_id)
+
+    def open_dialog(self):
+        return self.js("const d = document.querySelector('dialog[open]'); return d ? d.id : null;")
+
+    def canvas_pixels(self):
+        """The canvas's own pixels, as (width, height, RGBA bytes)."""
+        data = self.js("""
+            const c = document.getElementById('Playfield');
+            const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let text = '';
+            for (let i = 0; i < bytes.length; i += 32768) {
+                text += String.fromCharCode.apply(null, bytes.subarray(i, i + 32768));
+            }
+            return [c.width, c.height, btoa(text)];""")
+        return data[0], data[1], base64.b64decode(data[2])
+
+    def stored(self):
+        return self.js("try { return localStorage.getItem('vornidel.settings'); } catch (e) { return 'refused'; }")
+
+    # The player's input, as trusted events.
+
+    def key(self, code, modifiers=0, repeat=False):
+        key, number = KEYS[code]
+        common = dict(code=code, key=key, windowsVirtualKeyCode=number, nativeVirtualKeyCode=number,
+                      modifiers=modifiers, autoRepeat=repeat)
+        text = key if len(key) == 1 and not modifiers & 0b1011 else ''
+        self.browser.cdp('Input.dispatchKeyEvent', type='keyDown' if text else 'rawKeyDown', text=text, **common)
+        self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', **common)
+
+    def click(self, x, y, button='left'):
+        for kind in ('mousePressed', 'mouseReleased'):
+            self.browser.cdp('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button, clickCount=1)
+
+    def click_element(self, element_id, button='left'):
+        box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                      "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+        self.click(box[0], box[1], button)
+
+    def canvas_point(self, x, y):
+        """Where design pixel (x, y) of the playfield lies in the viewport."""
+        box = self.js("const r = document.getElementById('Playfield').getBoundingClientRect();"
+                      "return [r.left, r.top, r.width / 304];")
+        return box[0] + x * box[2], box[1] + y * box[2]
+
+
+class BrowserTest(unittest.TestCase):
+    """A test case with its own server and browser; it fails on any error in the page's console."""
+
+    language = 'en-US'
+    scale = None
+    allowed_console = ()
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site().start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.stop()
+
+    def setUp(self):
+        self.browser = Browser(language=self.language, scale=self.scale)
+        self.addCleanup(self.browser.quit)
+        self.page = Page(self.browser, self.site)
+
+    def tearDown(self):
+        errors = [text for level, text in self.browser.console()
+                  if level == 'SEVERE' and not any(allowed in text for allowed in self.allowed_console)]
+        self.assertEqual(errors, [], 'the page wrote errors to its console')
+
+
+def main():
+    unittest.main(verbosity=2)
