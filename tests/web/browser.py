@@ -56,8 +56,8 @@ class Site:
         self.process = None
         self.address = None
 
-    def start(self):
-        if not os.path.exists(os.path.join(self.folder, 'index.html')):
+    def start(self, page='index.html'):
+        if not os.path.exists(os.path.join(self.folder, page)):
             raise unittest.SkipTest('no site in %s: build the web preset first' % self.folder)
         self.process = subprocess.Popen([os.path.join(SOURCE, 'tools/serve-web'), '--quiet', self.folder],
                                         stdout=subprocess.PIPE, text=True, start_new_session=True)
@@ -68,14 +68,16 @@ class Site:
         return self
 
     def stop(self):
-        _stop(self.process)
+        if self.process is not None:
+            _stop(self.process)
+            self.process.stdout.close()
         self.process = None
 
 
 class Browser:
     """A headless Chromium of its own (a fresh profile each time) under ChromeDriver."""
 
-    def __init__(self, language='en-US', scale=None, size=(800, 700), extra=()):
+    def __init__(self, language='en-US', scale=None, size=(800, 700), extra=(), performance_log=False):
         self.profile = tempfile.mkdtemp(prefix='vornidel-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -91,7 +93,11 @@ class Browser:
         for argument in arguments:
             options.add_argument(argument)
         options.add_experimental_option('prefs', {'intl.accept_languages': language})
-        options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+        logs = {'browser': 'ALL'}
+        if performance_log:
+            # The DevTools protocol's events, the network's among them, through the performance log.
+            logs['performance'] = 'ALL'
+        options.set_capability('goog:loggingPrefs', logs)
         # ChromeDriver and the browser it starts form a process group of their own, ended as one.
         self.service = Service(CHROMEDRIVER, popen_kw={'start_new_session': True})
         self.driver = webdriver.Chrome(service=self.service, options=options)
