@@ -147,4 +147,12 @@
         <translation>Spielfeld</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Dieser Browser speichert nichts für das Spiel: Es spielt mit den Voreinstellungen und sichert keine Einstellungen.</translation>
+    </message>
+</context>
 </TS>

@@ -147,4 +147,12 @@
         <translation>Tablero</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Este navegador no guarda nada del juego: se juega con los valores predeterminados y no se guarda ningún ajuste.</translation>
+    </message>
+</context>
 </TS>

@@ -147,4 +147,12 @@
         <translation>Plateau de jeu</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Ce navigateur ne conserve rien pour le jeu : il se joue avec les réglages par défaut et n’enregistre aucun réglage.</translation>
+    </message>
+</context>
 </TS>

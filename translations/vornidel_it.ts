@@ -147,4 +147,12 @@
         <translation>Campo di gioco</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Questo browser non conserva nulla del gioco: si gioca con le impostazioni predefinite e nessuna impostazione viene salvata.</translation>
+    </message>
+</context>
 </TS>

@@ -147,4 +147,12 @@
         <translation>プレイフィールド</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>このブラウザーはゲームのデータを保存できません。既定の設定で遊べますが、設定は保存されません。</translation>
+    </message>
+</context>
 </TS>

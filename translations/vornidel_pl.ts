@@ -147,4 +147,12 @@
         <translation>Plansza</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Ta przeglądarka niczego nie przechowuje dla gry: gra używa ustawień domyślnych i nie zapisuje ustawień.</translation>
+    </message>
+</context>
 </TS>

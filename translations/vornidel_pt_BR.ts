@@ -147,4 +147,12 @@
         <translation>Tabuleiro</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Este navegador não guarda nada do jogo: ele usa as configurações padrão e não salva nenhuma configuração.</translation>
+    </message>
+</context>
 </TS>

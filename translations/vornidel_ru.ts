@@ -147,4 +147,12 @@
         <translation>Игровое поле</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Этот браузер ничего не сохраняет для игры: она запускается с настройками по умолчанию и не сохраняет настройки.</translation>
+    </message>
+</context>
 </TS>

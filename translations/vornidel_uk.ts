@@ -147,4 +147,12 @@
         <translation>Ігрове поле</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>Цей браузер нічого не зберігає для гри: вона запускається з типовими налаштуваннями й не зберігає налаштувань.</translation>
+    </message>
+</context>
 </TS>

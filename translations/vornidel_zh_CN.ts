@@ -147,4 +147,12 @@
         <translation>游戏区域</translation>
     </message>
 </context>
+<context>
+    <name>WebWindow</name>
+    <message>
+        <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
+        <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
+        <translation>此浏览器不为游戏保存任何内容：游戏使用默认设置，且不会保存设置。</translation>
+    </message>
+</context>
 </TS>
