@@ -26,6 +26,7 @@ CHROMEDRIVER = os.environ.get('VORNIDEL_CHROMEDRIVER', shutil.which('chromedrive
 # The design's key codes for the KeyboardEvent fields a key press carries.
 KEYS = {
     'Space': (' ', 32), 'Enter': ('Enter', 13), 'Escape': ('Escape', 27), 'Tab': ('Tab', 9),
+    'Backspace': ('Backspace', 8),
     'ArrowLeft': ('ArrowLeft', 37), 'ArrowUp': ('ArrowUp', 38), 'ArrowRight': ('ArrowRight', 39),
     'ArrowDown': ('ArrowDown', 40), 'NumpadEnter': ('Enter', 13), 'F1': ('F1', 112), 'F2': ('F2', 113), 'F4': ('F4', 115),
 }
@@ -319,7 +320,9 @@ class Page:
     def key_down(self, code, modifiers=0, repeat=False, key=None):
         common = self._key_fields(code, modifiers, key)
         key = common['key']
-        text = key if len(key) == 1 and not modifiers & (ALT | CTRL | META) else ''
+        # Enter types a carriage return, as a keyboard's does: a focused button takes it as a press.
+        text = '\r' if key == 'Enter' else key if len(key) == 1 else ''
+        text = '' if modifiers & (ALT | CTRL | META) else text
         self.browser.cdp('Input.dispatchKeyEvent', type='keyDown' if text else 'rawKeyDown', text=text,
                          autoRepeat=repeat, **common)
 
