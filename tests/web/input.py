@@ -2,7 +2,7 @@
 """The player's keys and clicks in the browser: what steers and by which key's place, what deals and when,
 what a left click does, and keys held down or pressed a thousand times between two steps."""
 import browser
-from browser import AVATAR, STEPS, TRAIL, find, next_to
+from browser import AVATAR, SHIFT, STEPS, TRAIL, find, next_to
 
 # A fixed clock: the same boards at every run of these tests.
 SEED = 1700000000
@@ -56,6 +56,15 @@ class Steering(HeldClockTest):
                     page.key(code, key=character)
                     page.tick()
                     self.assertSteered(marker, STEPS[code], cells)
+
+    def test_shift_changes_nothing(self):
+        page = self.page
+        for code, character in LAYOUTS['qwerty'].items():
+            with self.subTest(code):
+                cells, marker = page.open_board()
+                page.key(code, SHIFT, key=character.upper())
+                page.tick()
+                self.assertSteered(marker, STEPS[code], cells)
 
     def test_other_keys_start_nothing(self):
         page = self.page
