@@ -28,7 +28,8 @@ KEYS = {
     'Space': (' ', 32), 'Enter': ('Enter', 13), 'Escape': ('Escape', 27), 'Tab': ('Tab', 9),
     'Backspace': ('Backspace', 8),
     'ArrowLeft': ('ArrowLeft', 37), 'ArrowUp': ('ArrowUp', 38), 'ArrowRight': ('ArrowRight', 39),
-    'ArrowDown': ('ArrowDown', 40), 'NumpadEnter': ('Enter', 13), 'F1': ('F1', 112), 'F2': ('F2', 113), 'F4': ('F4', 115),
+    'ArrowDown': ('ArrowDown', 40), 'NumpadEnter': ('Enter', 13),
+    'F1': ('F1', 112), 'F2': ('F2', 113), 'F4': ('F4', 115),
 }
 for letter in 'ABCDEFGHIJKLMNOPQRSTUVWXYZ':
     KEYS['Key' + letter] = (letter.lower(), ord(letter))
@@ -101,8 +102,6 @@ class Site:
 
     def stop(self):
         _stop(self.process)
-        if self.process is not None:
-            self.process.stdout.close()
         self.process = None
 
 
@@ -110,7 +109,7 @@ class Browser:
     """A headless Chromium of its own (a fresh profile each time) under ChromeDriver."""
 
     def __init__(self, language='en-US', scale=None, size=(800, 700), extra=(), accept=None):
-        """`language` is the browser's own; `accept` the list of languages it asks pages in (the same by default)."""
+        """`language` is the browser's own; `accept` the languages it asks pages in (the same by default)."""
         self.profile = tempfile.mkdtemp(prefix='vornidel-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -244,7 +243,10 @@ class Page:
             const copy = new OffscreenCanvas(c.width, c.height).getContext('2d', { willReadFrequently: true });
             copy.drawImage(c, 0, 0);
             const bytes = copy.getImageData(0, 0, c.width, c.height).data;
-            const at = (x, y) => { const i = (y * s * c.width + x * s) * 4; return bytes.slice(i, i + 3).join(','); };
+            const at = (x, y) => {
+                const i = (y * s * c.width + x * s) * 4;
+                return bytes.slice(i, i + 3).join(',');
+            };
             const rows = [];
             for (let y = 0; y < 16; ++y) {
                 let row = '';

@@ -82,7 +82,8 @@ class OptionsDialog(DialogTest):
         self.assertEqual(page.label('TOptionDialog'), ['Option', None, None])
         for element_id, label in [('Ok_Button', ['OK', None, None]), ('Cancel_Button', ['Cancel', None, None]),
                                   ('Default_Button', ['Default', None, None]),
-                                  ('Speed_Label1', ['Speed : ', 'S', None]), ('Speed_Label2', ['(ms.)', None, None]),
+                                  ('Speed_Label1', ['Speed : ', 'S', None]),
+                                  ('Speed_Label2', ['(ms.)', None, None]),
                                   ('Sound_ChkBox', ['Play sound.', 'P', None]),
                                   ('Characters_ChkBox', ['Draw characters.', 'D', None]),
                                   ('Highscore_ChkBox', ['Reserve high-score.', 'R', None]),
@@ -144,8 +145,9 @@ class OptionsDialog(DialogTest):
 
     def test_enter_and_esc_act_where_the_focus_is(self):
         page = self.page
-        cases = [('Speed_Edit', 'Enter', True), ('Sound_ChkBox', 'Enter', True), ('Highscore_ChkBox', 'Enter', True),
-                 ('Ok_Button', 'Enter', True), ('Cancel_Button', 'Enter', False), ('Default_Button', 'Escape', False),
+        cases = [('Speed_Edit', 'Enter', True), ('Sound_ChkBox', 'Enter', True),
+                 ('Highscore_ChkBox', 'Enter', True), ('Ok_Button', 'Enter', True),
+                 ('Cancel_Button', 'Enter', False), ('Default_Button', 'Escape', False),
                  ('Speed_Edit', 'Escape', False)]
         live = 250
         for number, (element_id, code, applies) in enumerate(cases):

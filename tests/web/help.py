@@ -58,7 +58,8 @@ class Question(HelpTest):
 
     def test_help_asks_first(self):
         self.ask()
-        self.assertEqual(self.box(), ['Help', 'Opening HTML help file.\n\nSure?', ['OK', 'Cancel'], 'icon question'])
+        self.assertEqual(self.box(),
+                         ['Help', 'Opening HTML help file.\n\nSure?', ['OK', 'Cancel'], 'icon question'])
         self.assertEqual(self.page.focused(), 'Box_Ok')
 
     def test_cancel_esc_and_the_close_box_open_nothing(self):
@@ -105,7 +106,8 @@ class InTheLanguage(HelpTest):
 
     def test_ok_opens_the_help_page_in_the_pages_language(self):
         page = self.page
-        for query, path, language in [('', 'help/de/index.html', 'de'), ('?lang=pt', 'help/pt_BR/index.html', 'pt-BR'),
+        for query, path, language in [('', 'help/de/index.html', 'de'),
+                                      ('?lang=pt', 'help/pt_BR/index.html', 'pt-BR'),
                                       ('?lang=en', 'help/index.html', 'en')]:
             with self.subTest(query or 'the browser\'s'):
                 page.open(query)

@@ -57,8 +57,8 @@ class TheItems(MenuTest):
             with self.subTest(menu):
                 children = page.js("return [...document.getElementById(arguments[0]).children]"
                                    ".map((e) => [e.id, e.getAttribute('role')]);", menu)
-                self.assertEqual(children, [[item[0], 'menuitem'] if isinstance(item, tuple) else [item, 'separator']
-                                            for item in items])
+                self.assertEqual(children, [[item[0], 'menuitem'] if isinstance(item, tuple)
+                                            else [item, 'separator'] for item in items])
                 for name, caption, key, shortcut in (item for item in items if isinstance(item, tuple)):
                     self.assertEqual(page.label(name), [caption, key, shortcut], name)
                     self.assertEqual(page.js("return document.getElementById(arguments[0])"
@@ -201,8 +201,8 @@ class ShortCuts(MenuTest):
             with self.subTest(code):
                 self.assertTrue(self.pressed(code), 'the browser\'s ' + code)
                 self.assertEqual(page.open_dialog(), dialog)
-                self.assertEqual(page.js("return document.querySelector('dialog[open] .caption > span').textContent;"),
-                                 caption)
+                self.assertEqual(page.js("return document.querySelector('dialog[open] .caption > span')"
+                                         ".textContent;"), caption)
                 page.key('Escape')
                 self.assertIsNone(page.open_dialog())
                 self.assertEqual(page.status(), 'H e l l o !')
