@@ -408,6 +408,8 @@
             }
         } else if (event.key === 'Tab') {
             closeMenu(false);
+        } else if (Shortcuts[event.code] !== undefined) {
+            // Taken from the browser (F1 would open its help) while the menu is open, and no item's letter.
         } else {
             const item = items.find((candidate) => candidate.dataset.accessKey === event.key.toLowerCase());
             if (!item || event.ctrlKey || event.metaKey) {
@@ -507,6 +509,9 @@
                 event.preventDefault();
             }
         } else if (dialog.id === 'OptionDialog' && accessKey(event)) {
+            event.preventDefault();
+        } else if (Shortcuts[event.code] !== undefined) {
+            // No short-cut while a dialog is open, and not the browser's own either (F1 would open its help).
             event.preventDefault();
         }
         event.stopPropagation();
