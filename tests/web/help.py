@@ -11,10 +11,6 @@ BLOCKED = 'window.open = () => null;'
 
 
 class HelpTest(browser.BrowserTest):
-    # The help pages name no icon of their own, so the browser asks the site for /favicon.ico, which it has
-    # not: a 404 in the help tab's console, not the game's.
-    allowed_console = ('/favicon.ico - Failed to load resource',)
-
     def box(self):
         """The open message box: caption, text (lines joined by \\n), the buttons shown, the icon's kind."""
         return self.page.js("""

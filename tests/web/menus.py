@@ -132,6 +132,21 @@ class ByKeys(MenuTest):
         self.assertEqual(page.focused(), 'MainMenu_Game')
         # None of those arrows steered, and Esc dealt nothing.
         self.assertEqual((page.status(), page.cells(), page.started_timers()), ('Ready.', board, []))
+        # A second Esc leaves the menu bar: Space deals again instead of opening the menu.
+        page.key('Escape')
+        self.assertNotEqual(page.focused(), 'MainMenu_Game')
+        page.key('Space')
+        self.assertFalse(self.shown('MainMenu_Game_Items'))
+        self.assertNotEqual(page.cells(), board)
+
+    def test_access_keys_by_their_place_on_another_layout(self):
+        page = self.page
+        # A Russian layout types "п" at G's place and "р" at H's: Alt with them opens the menus.
+        for code, character, menu in [('KeyG', 'п', 'MainMenu_Game_Items'), ('KeyH', 'р', 'MainMenu_Help_Items')]:
+            page.key(code, ALT, key=character)
+            self.assertTrue(self.shown(menu), character)
+            page.key('Escape')
+            page.key('Escape')
 
     def test_enter_or_an_items_letter_chooses(self):
         page = self.page
