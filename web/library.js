@@ -4,11 +4,14 @@ mergeInto(LibraryManager.library, {
     $pageText: function (pointer) {
         return pointer ? UTF8ToString(pointer) : '';
     },
+    // The browser's own encoder: a lone surrogate (a damaged stored text) becomes U+FFFD, where the
+    // runtime's would take the next character into it, a line break included.
     $gameText__deps: ['malloc'],
     $gameText: function (text) {
-        const size = lengthBytesUTF8(text) + 1;
-        const pointer = _malloc(size);
-        stringToUTF8(text, pointer, size);
+        const bytes = new TextEncoder().encode(text);
+        const pointer = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, pointer);
+        HEAPU8[pointer + bytes.length] = 0;
         return pointer;
     },
 
