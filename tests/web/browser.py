@@ -62,9 +62,13 @@ WATCH_TIMERS = """
 WATCH_STATUS = """
 window.statusLog = [];
 document.addEventListener('DOMContentLoaded', () => {
-    const status = document.getElementById('Status');
-    new MutationObserver(() => window.statusLog.push([status.textContent, document.visibilityState === 'hidden']))
-        .observe(status, { childList: true, characterData: true, subtree: true });
+    new MutationObserver((changes) => {
+        for (const change of changes) {
+            for (const text of change.addedNodes) {
+                window.statusLog.push([text.textContent, document.visibilityState === 'hidden']);
+            }
+        }
+    }).observe(document.getElementById('Status'), { childList: true });
 });
 """
 
@@ -252,9 +256,10 @@ class Page:
     def open_dialog(self):
         return self.js("const d = document.querySelector('dialog[open]'); return d ? d.id : null;")
 
-    def canvas_pixels(self):
-        """The canvas's own pixels, as (width, height, RGBA bytes)."""
-        data = self.js("""
+    def canvas_pixels(self, before=''):
+        """The canvas's own pixels, as (width, height, RGBA bytes); `before` runs first, in the same script,
+        so that no timer of the page comes between."""
+        data = self.js(before + """;
             const c = document.getElementById('Playfield');
             const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
             let text = '';
