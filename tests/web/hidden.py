@@ -41,7 +41,8 @@ class HiddenDuringARun(browser.BrowserTest):
         # The run's score was not the best one (the hide saved), and the new board plays.
         self.assertIn('[value]\nhighscore=0\n', page.stored())
         page.key('ArrowUp')
-        self.assertEqual(page.status(), 'Started.')
+        after = page.wait_for(lambda: page.js('return window.statusLog;')[len(log):], 'the run to start')
+        self.assertEqual(after[0], ['Started.', False])
         self.assertEqual(page.js('return [...window.timers.active.values()];'), [200])
 
 

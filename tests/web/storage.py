@@ -40,12 +40,12 @@ def choose_options(page, speed, untick=()):
 
 
 def run_interval(page):
-    """Starts a run from the title and returns the delays of the page's intervals then running (the page
-    must watch its timers, browser.WATCH_TIMERS)."""
+    """Starts a run from the title and returns the delays of the intervals the page started (the page must
+    watch its timers, browser.WATCH_TIMERS). A fast run may be over by then."""
     page.key('Space')
     page.key('ArrowLeft')
-    page.wait_for(lambda: page.status() == 'Started.', 'the run to start')
-    return page.js('return [...window.timers.active.values()];')
+    page.wait_for(lambda: page.js('return window.timers.started.length;'), 'the run to start')
+    return page.js('return window.timers.started;')
 
 
 def play_to_game_over(page):
