@@ -180,28 +180,30 @@ class HandEdited(browser.BrowserTest):
     def test_damaged_texts_start_with_the_defaults(self):
         junk = 'not a line of settings at all\n' * 35000  # a megabyte
         cases = [
-            # (what it is, stored text, options the dialog shows)
-            ('a megabyte of junk', junk, ('100', True, True, True, True)),
+            # (what it is, stored text, options the dialog shows, how the text begins after a save)
+            ('a megabyte of junk', junk, ('100', True, True, True, True), junk + '\n[system]\nspeed=100\n'),
             ('a value of a megabyte', '[system]\nspeed=' + '7' * (1 << 20) + '\nsound=0\n',
-             ('100', False, True, True, True)),
+             ('100', False, True, True, True), '[system]\nspeed=100\nsound=0\n'),
             ('a lone surrogate before a line break', '[system]\nspeed=\ud800\nsound=0\n',
-             ('100', False, True, True, True)),
+             ('100', False, True, True, True), '[system]\nspeed=100\nsound=0\n'),
             ('a lone surrogate in a comment', '[system]\n; \udc00\ncharacters=0\n',
-             ('100', True, False, True, True)),
+             ('100', True, False, True, True), '[system]\n; \ufffd\ncharacters=0\n'),
             ('a lone surrogate at the end', '[system]\nsound=0\nspeed=\ud83d',
-             ('100', False, True, True, True)),
+             ('100', False, True, True, True), '[system]\nsound=0\nspeed=100'),
+            ('a NUL in a comment', '; a note\0 here\n[system]\nsound=0\n',
+             ('100', False, True, True, True), '; a note\0 here\n[system]\nsound=0\n'),
         ]
         page = self.page
-        for what, stored, shown in cases:
+        for what, stored, shown, saved in cases:
             with self.subTest(what):
                 page.store(stored)
                 page.open()
                 self.assertEqual(options_shown(page), shown)
                 page.reload()
-                saved = page.stored()
+                self.assertTrue(page.stored().startswith(saved), repr(page.stored()[:200]))
                 self.assertEqual(options_shown(page), shown, 'the saved text reads the same')
                 if what == 'a megabyte of junk':
-                    self.assertEqual(saved, junk + '\n' + FRESH)
+                    self.assertEqual(page.stored(), junk + '\n' + FRESH)
 
 
 class RefusedStorage(browser.BrowserTest):
