@@ -30,8 +30,10 @@ def desktop_frames(scale, characters):
             settings.write('[system]\ncharacters=%d\nsound=0\n' % characters)
         environment = dict(os.environ, QT_QPA_PLATFORM='offscreen', QT_SCALE_FACTOR=str(scale),
                            SDL_AUDIODRIVER='dummy', HOME=folder, XDG_CONFIG_HOME=folder)
-        subprocess.run([DESKTOP_FRAMES, folder, str(SEED)], env=environment, check=True, timeout=120,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        made = subprocess.run([DESKTOP_FRAMES, folder, str(SEED)], env=environment, timeout=120,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        if made.returncode != 0:
+            raise AssertionError('the desktop frames were not made:\n' + made.stderr)
         frames = {}
         for frame in FRAMES:
             with open(os.path.join(folder, frame + '.png'), 'rb') as image:

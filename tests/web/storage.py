@@ -90,7 +90,6 @@ class SavedWhenLeft(browser.BrowserTest):
 
     def test_saved_when_the_page_is_hidden(self):
         page = self.page
-        page.before_load("window.addEventListener('pagehide', (event) => event.stopImmediatePropagation());")
         page.open()
         choose_options(page, 45)
         seen = []
