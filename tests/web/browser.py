@@ -10,10 +10,12 @@ import json
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -64,6 +66,91 @@ HELD_CLOCK = '''(() => {
     };
     window.clearInterval = (id) => { clock.timers.delete(id); };
 })();'''
+
+
+# Scripts to run before the page's own (Page.before_load), recording what the page does for a test to read.
+# The page's timers: window.timers.active holds the delays of the intervals running, .calls one entry per
+# callback run, with whether the page was hidden then.
+WATCH_TIMERS = """
+(() => {
+    const timers = window.timers = { active: new Map(), started: [], calls: [] };
+    const setInterval = window.setInterval, clearInterval = window.clearInterval, setTimeout = window.setTimeout;
+    const called = (kind, callback) => function () {
+        timers.calls.push({ kind, hidden: document.visibilityState === 'hidden' });
+        return callback.apply(this, arguments);
+    };
+    window.setInterval = (callback, delay, ...rest) => {
+        const id = setInterval(called('interval', callback), delay, ...rest);
+        timers.active.set(id, delay);
+        timers.started.push(delay);
+        return id;
+    };
+    window.clearInterval = (id) => { timers.active.delete(id); clearInterval(id); };
+    window.setTimeout = (callback, delay, ...rest) =>
+        setTimeout(typeof callback === 'function' ? called('timeout', callback) : callback, delay, ...rest);
+})();
+"""
+
+# Every text the live region takes, in order, with whether the page was hidden then: window.statusLog.
+WATCH_STATUS = """
+window.statusLog = [];
+document.addEventListener('DOMContentLoaded', () => {
+    new MutationObserver((changes) => {
+        for (const change of changes) {
+            for (const text of change.addedNodes) {
+                window.statusLog.push([text.textContent, document.visibilityState === 'hidden']);
+            }
+        }
+    }).observe(document.getElementById('Status'), { childList: true });
+});
+"""
+
+
+def read_png(data):
+    """A PNG of 8-bit RGB or RGBA, as Chromium and Qt write them, as (width, height, RGBA bytes)."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError('not a PNG')
+    at, packed = 8, b''
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b'IHDR':
+            width, height, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError('a PNG of a kind this reader does not read')
+        elif kind == b'IDAT':
+            packed += body
+    step = 3 if colour == 2 else 4
+    stride = width * step
+    raw = zlib.decompress(packed)
+    pixels = bytearray()
+    above = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - step] if x >= step else 0
+            corner = above[x - step] if x >= step else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + above[x]) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + above[x]) // 2) & 255
+            elif kind == 4:
+                guess = left + above[x] - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - above[x]), 1, above[x]),
+                           (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 255
+        pixels += line
+        above = line
+    if step == 3:
+        rgba = bytearray(b'\xff' * (width * height * 4))
+        for channel in range(3):
+            rgba[channel::4] = pixels[channel::3]
+        pixels = rgba
+    return width, height, bytes(pixels)
 
 
 def _stop(process):
@@ -166,6 +253,7 @@ class Page:
         self.browser = browser
         self.site = site
         self.driver = browser.driver
+        self.storing = None
 
     def before_load(self, script):
         """Runs `script` in every document this page opens from now on, before the page's own scripts."""
@@ -181,6 +269,9 @@ class Page:
 
     def open(self, path=''):
         self.driver.get(self.site.address + path)
+        if self.storing is not None:
+            self.browser.cdp('Page.removeScriptToEvaluateOnNewDocument', identifier=self.storing['identifier'])
+            self.storing = None
         self.wait_for(lambda: self.status() != '', 'the game to start')
 
     def reload(self):
@@ -227,9 +318,10 @@ class Page:
     def open_dialog(self):
         return self.js("const d = document.querySelector('dialog[open]'); return d ? d.id : null;")
 
-    def canvas_pixels(self):
-        """The canvas's own pixels, as (width, height, RGBA bytes)."""
-        data = self.js("""
+    def canvas_pixels(self, before=''):
+        """The canvas's own pixels, as (width, height, RGBA bytes); `before` runs first, in the same script,
+        so that no timer of the page comes between."""
+        data = self.js(before + """;
             const c = document.getElementById('Playfield');
             const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
             let text = '';
@@ -316,8 +408,53 @@ class Page:
         """The interval of every timer started since the load, in order."""
         return self.js('return window.__heldClock.started;')
 
+    def screenshot(self, element_id):
+        """What the browser shows of an element, in device pixels, as (width, height, RGBA bytes)."""
+        box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                      "return [r.left, r.top, r.width, r.height];", element_id)
+        shot = self.browser.cdp('Page.captureScreenshot', format='png',
+                                clip=dict(x=box[0], y=box[1], width=box[2], height=box[3], scale=1))
+        return read_png(base64.b64decode(shot['data']))
+
+    def accessibility_tree(self):
+        """The page's nodes as a screen reader gets them, by their node id."""
+        return {node['nodeId']: node for node in self.browser.cdp('Accessibility.getFullAXTree')['nodes']}
+
+    # The storage's text travels as JSON, which carries any JavaScript string, lone surrogates included.
+
     def stored(self):
-        return self.js("try { return localStorage.getItem('vornidel.settings'); } catch (e) { return 'refused'; }")
+        return json.loads(self.js("try { return JSON.stringify(localStorage.getItem('vornidel.settings')); }"
+                                  "catch (e) { return '\"refused\"'; }"))
+
+    def store(self, text):
+        """Puts the settings' text in the site's storage as an earlier visit left it, when the page next
+        opens (and only then)."""
+        self.storing = self.browser.cdp('Page.addScriptToEvaluateOnNewDocument',
+                                        source="localStorage.setItem('vornidel.settings', %s);" % json.dumps(text))
+
+    # The page's life.
+
+    def hidden(self):
+        return self.js("return document.visibilityState === 'hidden';")
+
+    def hide(self, while_hidden=None):
+        """Hides the page as the player does, by going to another tab, runs while_hidden there, and comes
+        back."""
+        game = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        try:
+            if while_hidden is not None:
+                while_hidden()
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(game)
+        self.wait_for(lambda: not self.hidden(), 'the page to show again')
+
+    def close(self):
+        """Closes the game's tab as the player does, and goes on in the browser's other tab."""
+        others = [tab for tab in self.driver.window_handles if tab != self.driver.current_window_handle]
+        self.driver.close()
+        self.driver.switch_to.window(others[0])
 
     # The player's input, as trusted events.
 

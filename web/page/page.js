@@ -279,7 +279,9 @@
     function audioKeep(on) {
         audio.keep = on;
         if (!on) {
-            audioRest();
+            // After the game's step: the run's end starts its effect in the same step, and would find the
+            // audio suspended and wait for it to resume.
+            queueMicrotask(audioRest);
         } else if (audio.context && audio.context.state === 'suspended') {
             audio.context.resume();
         }
