@@ -26,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Punkte : %1</translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Spielende.   Punkte : %1   Rekord : %2</translation>
+        <translation>Spielende.   Punkte: %1   Rekord: %2</translation>
     </message>
 </context>
 <context>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Figuren zeichnen.</translation>
+        <translation>&amp;Bilder zeichnen.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>

@@ -26,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Pontos : %1</translation>
+        <translation>Pontos: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fim de jogo.  Pontos : %1  Recorde : %2</translation>
+        <translation>Fim de jogo.  Pontos: %1  Recorde: %2</translation>
     </message>
 </context>
 <context>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Ritmo : </translation>
+        <translation>&amp;Velocidade:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Desenhar personagens.</translation>
+        <translation>&amp;Desenhar imagens.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Guardar local da &amp;janela.</translation>
+        <translation>Guardar posição da &amp;janela.</translation>
     </message>
 </context>
 <context>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Tabuleiro</translation>
+        <translation>Área de jogo</translation>
     </message>
 </context>
 <context>

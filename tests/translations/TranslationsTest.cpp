@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -362,6 +363,35 @@ TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) 
         EXPECT_NE(options.windowTitle(), QStringLiteral("Option")) << where;
         EXPECT_NE(about.windowTitle(), QStringLiteral("About")) << where;
     }
+}
+
+// Where a language's right word is longer than the design's English allows, its controls grow within
+// the dialog; everywhere else the dialog keeps the design's rectangles.
+TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
+    const std::map<std::string, std::pair<bool, bool>> wider = {
+        // language: {the buttons, the speed's label}
+        {"de", {true, false}},    // Abbrechen
+        {"es", {true, true}},     // Restaurar, Velocidad
+        {"it", {true, false}},    // Ripristina
+        {"pt_BR", {false, true}}, // Velocidade
+        {"ru", {false, true}},    // Скорость
+        {"uk", {true, true}},     // Скасувати, Швидкість
+        {"ja", {true, false}},    // キャンセル
+    };
+    const auto found = wider.find(GetParam());
+    const auto [buttons, label] = found != wider.end() ? found->second : std::pair{false, false};
+    TOptionDialog dialog(nullptr, 1.0);
+    dialog.CreateControls();
+    for (const QWidget* button :
+         {dialog.Ok_Button.Get(), dialog.Cancel_Button.Get(), dialog.Default_Button.Get()}) {
+        EXPECT_EQ(button->width() > 97, buttons) << button->width();
+        EXPECT_LE(button->width(), 108) << "clear of the check boxes";
+        EXPECT_EQ(button->geometry().right(), 416) << "the right edge stays";
+    }
+    EXPECT_EQ(dialog.Speed_Label1->width() > 87, label) << dialog.Speed_Label1->width();
+    // The box and the unit move over by as much; the unit still ends where the check boxes do.
+    EXPECT_EQ(dialog.Speed_Edit->x() - dialog.Speed_Label1->width(), 120 - 87);
+    EXPECT_EQ(dialog.Speed_Label2->geometry().right(), dialog.Sound_ChkBox->geometry().right());
 }
 
 TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
