@@ -19,10 +19,11 @@ constexpr QSize DesignedClientSize{432, 232};
 constexpr int DesignedFontHeight = 20;
 
 // The room a language's longer words may take beyond the design's, in design units: the buttons widen
-// towards the check boxes and stop short of them; the speed's label widens into the unit's slack, which
-// still holds "(ms)" and its like.
-constexpr int ButtonsMostGrowth = 11;
-constexpr int SpeedLabelMostGrowth = 24;
+// towards the check boxes, stopping short of them, and then towards the dialog's edge, stopping short of
+// it; the speed's label widens into the unit's slack, which still holds "(ms)" and its like.
+constexpr int ButtonsMostGrowthLeft = 11;
+constexpr int ButtonsMostGrowth = 21;
+constexpr int SpeedLabelMostGrowth = 32;
 // A caption's margin inside its button, both sides together.
 constexpr int ButtonTextMargin = 12;
 
@@ -69,9 +70,10 @@ void TOptionDialog::MakeControls() {
         const int needed = button->fontMetrics().horizontalAdvance(caption) + Scaled(ButtonTextMargin, scale);
         buttonsGrowth = std::max(buttonsGrowth, beyond(needed, 97, ButtonsMostGrowth));
     }
-    place(Ok_Button, 320 - buttonsGrowth, 18, 97 + buttonsGrowth, 31);
-    place(Cancel_Button, 320 - buttonsGrowth, 56, 97 + buttonsGrowth, 33);
-    place(Default_Button, 320 - buttonsGrowth, 104, 97 + buttonsGrowth, 33);
+    const int buttonsLeft = 320 - std::min(buttonsGrowth, ButtonsMostGrowthLeft);
+    place(Ok_Button, buttonsLeft, 18, 97 + buttonsGrowth, 31);
+    place(Cancel_Button, buttonsLeft, 56, 97 + buttonsGrowth, 33);
+    place(Default_Button, buttonsLeft, 104, 97 + buttonsGrowth, 33);
 
     Speed_Label1.Made(new QLabel(Translated(text::OptionSpeed), this));
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

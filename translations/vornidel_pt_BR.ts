@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Guardar posição da &amp;janela.</translation>
+        <translation>Guardar local da &amp;janela.</translation>
     </message>
 </context>
 <context>

@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
-        <translation>Сохранять ре&amp;корд.</translation>
+        <translation>Хранить ре&amp;корд.</translation>
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Запоминать место &amp;окна.</translation>
+        <translation>Хранить место &amp;окна.</translation>
     </message>
 </context>
 <context>

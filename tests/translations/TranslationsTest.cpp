@@ -373,10 +373,12 @@ TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
         {"de", {true, false}},    // Abbrechen
         {"es", {true, true}},     // Restaurar, Velocidad
         {"it", {true, false}},    // Ripristina
-        {"pt_BR", {false, true}}, // Velocidade
+        {"pt_BR", {true, true}},  // Cancelar, Velocidade
+        {"pl", {true, false}},    // Przywróć
         {"ru", {false, true}},    // Скорость
         {"uk", {true, true}},     // Скасувати, Швидкість
-        {"ja", {true, false}},    // キャンセル
+        {"ja", {true, true}},     // キャンセル, 速度(&S)：
+        {"zh_CN", {false, true}}, // 速度(&S)：
     };
     const auto found = wider.find(GetParam());
     const auto [buttons, label] = found != wider.end() ? found->second : std::pair{false, false};
@@ -385,8 +387,9 @@ TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
     for (const QWidget* button :
          {dialog.Ok_Button.Get(), dialog.Cancel_Button.Get(), dialog.Default_Button.Get()}) {
         EXPECT_EQ(button->width() > 97, buttons) << button->width();
-        EXPECT_LE(button->width(), 108) << "clear of the check boxes";
-        EXPECT_EQ(button->geometry().right(), 416) << "the right edge stays";
+        // Clear of the check boxes, which end at 305, and of the dialog's edge at 432.
+        EXPECT_GE(button->x(), 309) << button->x();
+        EXPECT_LE(button->x() + button->width(), 428) << button->x() + button->width();
     }
     EXPECT_EQ(dialog.Speed_Label1->width() > 87, label) << dialog.Speed_Label1->width();
     // The box and the unit move over by as much; the unit still ends where the check boxes do.

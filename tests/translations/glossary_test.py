@@ -80,16 +80,21 @@ def desktop_fields():
     return fields
 
 
+def plain_spaces(text):
+    """The XML's line breaks and indents as single spaces; a no-break space stays what it is."""
+    return re.sub(r'[ \t\n]+', ' ', text).strip()
+
+
 def metainfo_fields():
     """{('summary' or 'description', language or 'en'): text} of the AppStream metadata."""
     lang = '{http://www.w3.org/XML/1998/namespace}lang'
     root = ElementTree.parse(os.path.join(SOURCE, 'desktop', APP_ID + '.metainfo.xml.in')).getroot()
     fields = {}
     for summary in root.findall('summary'):
-        fields['summary', summary.get(lang, 'en')] = ' '.join(summary.text.split())
+        fields['summary', summary.get(lang, 'en')] = plain_spaces(summary.text)
     for paragraph in root.find('description').iter('p'):
         key = ('description', paragraph.get(lang, 'en'))
-        fields[key] = (fields.get(key, '') + ' ' + ' '.join(''.join(paragraph.itertext()).split())).strip()
+        fields[key] = (fields.get(key, '') + ' ' + plain_spaces(''.join(paragraph.itertext()))).strip()
     return fields
 
 
