@@ -144,7 +144,7 @@
     <message>
         <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
         <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
-        <translation>Dieser Browser speichert nichts für das Spiel: Es spielt mit den Voreinstellungen und sichert keine Einstellungen.</translation>
+        <translation>Dieser Browser speichert nichts für das Spiel: Es läuft mit den Voreinstellungen und sichert keine Einstellungen.</translation>
     </message>
 </context>
 </TS>
