@@ -369,16 +369,10 @@ TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) 
 // the dialog; everywhere else the dialog keeps the design's rectangles.
 TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
     const std::map<std::string, std::pair<bool, bool>> wider = {
-        // language: {the buttons, the speed's label}
-        {"de", {true, false}},    // Abbrechen
-        {"es", {true, true}},     // Restaurar, Velocidad
-        {"it", {true, false}},    // Ripristina
-        {"pt_BR", {true, true}},  // Cancelar, Velocidade
-        {"pl", {true, false}},    // Przywróć
-        {"ru", {false, true}},    // Скорость
-        {"uk", {true, true}},     // Скасувати, Швидкість
-        {"ja", {true, true}},     // キャンセル, 速度(&S)：
-        {"zh_CN", {false, true}}, // 速度(&S)：
+        // language: {the buttons, the speed's label}; the buttons widen together, for the longest caption
+        {"de", {true, false}},   {"es", {true, true}},  {"it", {true, false}},
+        {"pt_BR", {true, true}}, {"pl", {true, false}}, {"ru", {false, true}},
+        {"uk", {true, true}},    {"ja", {true, true}},  {"zh_CN", {false, true}},
     };
     const auto found = wider.find(GetParam());
     const auto [buttons, label] = found != wider.end() ? found->second : std::pair{false, false};
