@@ -155,6 +155,27 @@ class Metadata(unittest.TestCase):
         self.assertGreater(checked, 0)
 
 
+class Texts(unittest.TestCase):
+    def test_the_help_page_and_the_games_texts_use_the_glossarys_words(self):
+        english_notions = glossary('en')
+        english = {
+            'help page': page_text('en'),
+            'texts': ' '.join(source for _, source, _ in messages(LANGUAGES[0])),
+        }
+        for where, english_text in english.items():
+            mentioned = [notion for notion, forms in english_notions.items()
+                         if english_mentions(english_text, forms)]
+            self.assertTrue(mentioned, where)
+            for language in LANGUAGES:
+                words = glossary(language)
+                text = page_text(language) if where == 'help page' else \
+                    ' '.join(translation for _, _, translation in messages(language))
+                with self.subTest(language=language, where=where):
+                    missing = [notion for notion in mentioned
+                               if not any(form.lower() in text.lower() for form in words[notion])]
+                    self.assertEqual(missing, [])
+
+
 def translated_texts(language):
     """Every text of a language the player reads, with where it comes from."""
     texts = [('%s "%s"' % (context, source), translation) for context, source, translation in messages(language)]
