@@ -514,7 +514,8 @@
     // words need more room than the design's English, the buttons widen towards the check boxes and then
     // towards the edge, and the speed's label into the unit's slack, the speed box moving over with it.
     function roomForTheWords() {
-        const unit = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--u'));
+        // The design's unit as laid out now: the client area is 432 of them wide, whatever --u resolves to.
+        const unit = $('Ok_Button').closest('.client').getBoundingClientRect().width / 432;
         const measure = document.createElement('canvas').getContext('2d');
         const needed = (id) => {
             measure.font = getComputedStyle($(id)).font;
