@@ -35,10 +35,11 @@ void web_notice(const char* text);
 void web_fetch_file(int tag, const char* path);
 
 // Storage.
-// The settings' text as stored; "" when none is stored; null when the browser refuses its storage.
-char* web_storage_read();
-// Stores the settings' text; 0 when the browser refuses.
-int web_storage_write(const char* text);
+// The settings' text as stored, its `length` bytes counted, since a damaged text may hold a NUL; "" when
+// none is stored; null when the browser refuses its storage.
+char* web_storage_read(int* length);
+// Stores the settings' text of `length` bytes; 0 when the browser refuses.
+int web_storage_write(const char* text, int length);
 
 // Sound.
 // Whether effects may play: off, no audio is ever started.

@@ -305,9 +305,11 @@ void WebWindow::ApplyOptions(const AppSystemOption& o) {
 }
 
 void WebWindow::LoadSettings() {
-    char* text = web_storage_read();
+    int length = 0;
+    char* text = web_storage_read(&length);
     storageRefused = text == nullptr;
-    storedText = taken(text);
+    storedText = storageRefused ? std::string() : std::string(text, static_cast<std::size_t>(length));
+    std::free(text);
     if (storageRefused) {
         StorageNotice();
     }
@@ -327,7 +329,7 @@ void WebWindow::SaveSettings() {
     if (!memory.Changed()) {
         return;
     }
-    if (web_storage_write(memory.Text().c_str()) != 0) {
+    if (web_storage_write(memory.Text().data(), static_cast<int>(memory.Text().size())) != 0) {
         storedText = memory.Text();
     } else {
         StorageNotice();

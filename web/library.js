@@ -4,12 +4,22 @@ mergeInto(LibraryManager.library, {
     $pageText: function (pointer) {
         return pointer ? UTF8ToString(pointer) : '';
     },
+    // The browser's own encoder: a lone surrogate (a damaged stored text) becomes U+FFFD, where the
+    // runtime's would take the next character into it, a line break included.
     $gameText__deps: ['malloc'],
-    $gameText: function (text) {
-        const size = lengthBytesUTF8(text) + 1;
-        const pointer = _malloc(size);
-        stringToUTF8(text, pointer, size);
+    $gameText: function (text, lengthPointer) {
+        const bytes = new TextEncoder().encode(text);
+        const pointer = _malloc(bytes.length + 1);
+        HEAPU8.set(bytes, pointer);
+        HEAPU8[pointer + bytes.length] = 0;
+        if (lengthPointer) {
+            HEAP32[lengthPointer >> 2] = bytes.length;
+        }
         return pointer;
+    },
+    // A text of the game by its length, NULs and all.
+    $pageBytes: function (pointer, length) {
+        return new TextDecoder().decode(HEAPU8.subarray(pointer, pointer + length));
     },
 
     web_device_scale: function () {
@@ -51,13 +61,13 @@ mergeInto(LibraryManager.library, {
     },
 
     web_storage_read__deps: ['$gameText'],
-    web_storage_read: function () {
+    web_storage_read: function (length) {
         const text = Module.page.storageRead();
-        return text === null ? 0 : gameText(text);
+        return text === null ? 0 : gameText(text, length);
     },
-    web_storage_write__deps: ['$pageText'],
-    web_storage_write: function (text) {
-        return Module.page.storageWrite(pageText(text)) ? 1 : 0;
+    web_storage_write__deps: ['$pageBytes'],
+    web_storage_write: function (text, length) {
+        return Module.page.storageWrite(pageBytes(text, length)) ? 1 : 0;
     },
 
     web_audio_enable: function (on) {

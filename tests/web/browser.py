@@ -10,10 +10,12 @@ import json
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import tempfile
 import time
 import unittest
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -26,11 +28,129 @@ CHROMEDRIVER = os.environ.get('VORNIDEL_CHROMEDRIVER', shutil.which('chromedrive
 # The design's key codes for the KeyboardEvent fields a key press carries.
 KEYS = {
     'Space': (' ', 32), 'Enter': ('Enter', 13), 'Escape': ('Escape', 27), 'Tab': ('Tab', 9),
+    'Backspace': ('Backspace', 8),
     'ArrowLeft': ('ArrowLeft', 37), 'ArrowUp': ('ArrowUp', 38), 'ArrowRight': ('ArrowRight', 39),
-    'ArrowDown': ('ArrowDown', 40), 'F1': ('F1', 112), 'F2': ('F2', 113), 'F4': ('F4', 115),
+    'ArrowDown': ('ArrowDown', 40), 'NumpadEnter': ('Enter', 13),
+    'F1': ('F1', 112), 'F2': ('F2', 113), 'F4': ('F4', 115),
 }
 for letter in 'ABCDEFGHIJKLMNOPQRSTUVWXYZ':
     KEYS['Key' + letter] = (letter.lower(), ord(letter))
+# The modifier bits of the protocol's key events.
+ALT, CTRL, META, SHIFT = 1, 2, 4, 8
+
+# The kinds of the board's cells, as cells() names them.
+EMPTY, TRAIL, TARGET, SPENT, AVATAR = '.', 't', 'o', 'x', '@'
+# The direction keys' steps, (dx, dy).
+STEPS = {'ArrowUp': (0, -1), 'ArrowLeft': (-1, 0), 'ArrowDown': (0, 1), 'ArrowRight': (1, 0),
+         'KeyE': (0, -1), 'KeyS': (-1, 0), 'KeyD': (0, 1), 'KeyF': (1, 0)}
+
+
+def find(cells, kind):
+    """The cells (x, y) of a kind, row by row."""
+    return [(x, y) for y, row in enumerate(cells) for x, cell in enumerate(row) if cell == kind]
+
+
+def next_to(cell, step):
+    """The cell one step away on the wrapping board."""
+    return (cell[0] + step[0]) % 16, (cell[1] + step[1]) % 16
+
+# A clock for the page's interval timers that holds their ticks until the test gives them (Page.tick): the
+# game's timer is the page's only interval, so a test decides exactly what happens between two steps.
+HELD_CLOCK = '''(() => {
+    const clock = { timers: new Map(), next: 1, started: [] };
+    window.__heldClock = clock;
+    window.setInterval = (callback, delay, ...rest) => {
+        clock.timers.set(clock.next, { callback, delay, rest });
+        clock.started.push(delay);
+        return clock.next++;
+    };
+    window.clearInterval = (id) => { clock.timers.delete(id); };
+})();'''
+
+
+# Scripts to run before the page's own (Page.before_load), recording what the page does for a test to read.
+# The page's timers: window.timers.active holds the delays of the intervals running, .calls one entry per
+# callback run, with whether the page was hidden then.
+WATCH_TIMERS = """
+(() => {
+    const timers = window.timers = { active: new Map(), started: [], calls: [] };
+    const setInterval = window.setInterval, clearInterval = window.clearInterval, setTimeout = window.setTimeout;
+    const called = (kind, callback) => function () {
+        timers.calls.push({ kind, hidden: document.visibilityState === 'hidden' });
+        return callback.apply(this, arguments);
+    };
+    window.setInterval = (callback, delay, ...rest) => {
+        const id = setInterval(called('interval', callback), delay, ...rest);
+        timers.active.set(id, delay);
+        timers.started.push(delay);
+        return id;
+    };
+    window.clearInterval = (id) => { timers.active.delete(id); clearInterval(id); };
+    window.setTimeout = (callback, delay, ...rest) =>
+        setTimeout(typeof callback === 'function' ? called('timeout', callback) : callback, delay, ...rest);
+})();
+"""
+
+# Every text the live region takes, in order, with whether the page was hidden then: window.statusLog.
+WATCH_STATUS = """
+window.statusLog = [];
+document.addEventListener('DOMContentLoaded', () => {
+    new MutationObserver((changes) => {
+        for (const change of changes) {
+            for (const text of change.addedNodes) {
+                window.statusLog.push([text.textContent, document.visibilityState === 'hidden']);
+            }
+        }
+    }).observe(document.getElementById('Status'), { childList: true });
+});
+"""
+
+
+def read_png(data):
+    """A PNG of 8-bit RGB or RGBA, as Chromium and Qt write them, as (width, height, RGBA bytes)."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError('not a PNG')
+    at, packed = 8, b''
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b'IHDR':
+            width, height, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError('a PNG of a kind this reader does not read')
+        elif kind == b'IDAT':
+            packed += body
+    step = 3 if colour == 2 else 4
+    stride = width * step
+    raw = zlib.decompress(packed)
+    pixels = bytearray()
+    above = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for x in range(stride):
+            left = line[x - step] if x >= step else 0
+            corner = above[x - step] if x >= step else 0
+            if kind == 1:
+                line[x] = (line[x] + left) & 255
+            elif kind == 2:
+                line[x] = (line[x] + above[x]) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (left + above[x]) // 2) & 255
+            elif kind == 4:
+                guess = left + above[x] - corner
+                near = min((abs(guess - left), 0, left), (abs(guess - above[x]), 1, above[x]),
+                           (abs(guess - corner), 2, corner))
+                line[x] = (line[x] + near[2]) & 255
+        pixels += line
+        above = line
+    if step == 3:
+        rgba = bytearray(b'\xff' * (width * height * 4))
+        for channel in range(3):
+            rgba[channel::4] = pixels[channel::3]
+        pixels = rgba
+    return width, height, bytes(pixels)
 
 
 def _stop(process):
@@ -77,7 +197,9 @@ class Site:
 class Browser:
     """A headless Chromium of its own (a fresh profile each time) under ChromeDriver."""
 
-    def __init__(self, language='en-US', scale=None, size=(800, 700), extra=(), performance_log=False):
+    def __init__(self, language='en-US', scale=None, size=(800, 700), extra=(), accept=None,
+                 performance_log=False):
+        """`language` is the browser's own; `accept` the languages it asks pages in (the same by default)."""
         self.profile = tempfile.mkdtemp(prefix='vornidel-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -92,7 +214,7 @@ class Browser:
             arguments.append('--force-device-scale-factor=%s' % scale)
         for argument in arguments:
             options.add_argument(argument)
-        options.add_experimental_option('prefs', {'intl.accept_languages': language})
+        options.add_experimental_option('prefs', {'intl.accept_languages': accept or language})
         logs = {'browser': 'ALL'}
         if performance_log:
             # The DevTools protocol's events, the network's among them, through the performance log.
@@ -131,13 +253,25 @@ class Page:
         self.browser = browser
         self.site = site
         self.driver = browser.driver
+        self.storing = None
 
     def before_load(self, script):
         """Runs `script` in every document this page opens from now on, before the page's own scripts."""
         self.browser.cdp('Page.addScriptToEvaluateOnNewDocument', source=script)
 
+    def hold_clock(self):
+        """From the next load on, the game's timer steps only when tick() says so."""
+        self.before_load(HELD_CLOCK)
+
+    def fix_time(self, seconds):
+        """From the next load on, the clock reads `seconds` (the seed of the deals)."""
+        self.before_load('Date.now = () => %d;' % (seconds * 1000))
+
     def open(self, path=''):
         self.driver.get(self.site.address + path)
+        if self.storing is not None:
+            self.browser.cdp('Page.removeScriptToEvaluateOnNewDocument', identifier=self.storing['identifier'])
+            self.storing = None
         self.wait_for(lambda: self.status() != '', 'the game to start')
 
     def reload(self):
@@ -166,12 +300,28 @@ class Page:
         return self.js("const e = document.getElementById(arguments[0]); return !!e && e.checkVisibility();",
                        element_id)
 
+    def label(self, element_id):
+        """What a labelled element shows: its caption's text, the underlined access key (or None) and the
+        short-cut beside it (or None)."""
+        return self.js("""
+            const e = document.getElementById(arguments[0]);
+            const shortcut = e.querySelector('.shortcut');
+            const caption = e.querySelector('[data-caption]') || (shortcut ? e.firstElementChild : e);
+            const key = caption.querySelector('u');
+            return [caption.textContent, key ? key.textContent : null, shortcut ? shortcut.textContent : null];""",
+                       element_id)
+
+    def focused(self):
+        """The id of the focused element, or of the labelled control whose check box has the focus."""
+        return self.js("const e = document.activeElement; return e.id || (e.closest('[id]') || {}).id || null;")
+
     def open_dialog(self):
         return self.js("const d = document.querySelector('dialog[open]'); return d ? d.id : null;")
 
-    def canvas_pixels(self):
-        """The canvas's own pixels, as (width, height, RGBA bytes)."""
-        data = self.js("""
+    def canvas_pixels(self, before=''):
+        """The canvas's own pixels, as (width, height, RGBA bytes); `before` runs first, in the same script,
+        so that no timer of the page comes between."""
+        data = self.js(before + """;
             const c = document.getElementById('Playfield');
             const bytes = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
             let text = '';
@@ -181,26 +331,174 @@ class Page:
             return [c.width, c.height, btoa(text)];""")
         return data[0], data[1], base64.b64decode(data[2])
 
+    def cells(self):
+        """The board as the canvas shows it in character style: sixteen rows of EMPTY, TRAIL, TARGET, SPENT
+        and AVATAR, told apart by a cell's centre and by a pixel near its corner, which only the trail's
+        square covers."""
+        rows = self.js("""
+            const c = document.getElementById('Playfield');
+            const s = c.width / 304;
+            // Read through a copy, so that the page's own canvas is left as the page uses it.
+            const copy = new OffscreenCanvas(c.width, c.height).getContext('2d', { willReadFrequently: true });
+            copy.drawImage(c, 0, 0);
+            const bytes = copy.getImageData(0, 0, c.width, c.height).data;
+            const at = (x, y) => {
+                const i = (y * s * c.width + x * s) * 4;
+                return bytes.slice(i, i + 3).join(',');
+            };
+            const rows = [];
+            for (let y = 0; y < 16; ++y) {
+                let row = '';
+                for (let x = 0; x < 16; ++x) {
+                    const centre = at(8 + 18 * x + 9, 8 + 18 * y + 9);
+                    const corner = at(8 + 18 * x + 5, 8 + 18 * y + 5);
+                    row += { '32,64,32': '.', '255,192,0': 'o', '0,192,0': 'x',
+                             '255,128,255': corner === '255,128,255' ? 't' : '@' }[centre] || '?';
+                }
+                rows.push(row);
+            }
+            return rows;""")
+        return rows
+
+    def open_board(self, tries=50):
+        """Deals (Start, F2) until the marker stands with no target beside it, so that the first steps of a
+        run only walk; returns the board and the marker's cell."""
+        for _ in range(tries):
+            self.key('F2')
+            cells = self.cells()
+            marker = find(cells, AVATAR)
+            if len(marker) == 1 and all(cells[y][x] == EMPTY for x, y in
+                                        (next_to(marker[0], step) for step in set(STEPS.values()))):
+                return cells, marker[0]
+        raise AssertionError('no board without a target beside the marker in %d deals' % tries)
+
+    def run_to_game_over(self, limit=20000):
+        """From a ready board, on the held clock: a run to the right that hits the target of the marker's row
+        first, then goes on to its end. Returns the status texts it showed, in order."""
+        self.key('ArrowRight')
+        shown = [self.status()]
+        for _ in range(16):
+            if self.tick() != shown[-1]:
+                break
+        shown.append(self.status())
+        self.tick(limit)
+        shown.append(self.status())
+        if self.timers():
+            raise AssertionError('the run did not end in %d steps' % limit)
+        return shown
+
+    def tick(self, count=1):
+        """Gives the held clock's running timers `count` steps; returns the status after them."""
+        return self.js("""
+            const clock = window.__heldClock;
+            for (let i = 0; i < arguments[0]; ++i) {
+                for (const [id, timer] of [...clock.timers]) {
+                    if (clock.timers.has(id)) {
+                        timer.callback(...timer.rest);
+                    }
+                }
+            }
+            return document.getElementById('Status').textContent;""", count)
+
+    def timers(self):
+        """The intervals (milliseconds) of the held clock's running timers."""
+        return self.js('return [...window.__heldClock.timers.values()].map((t) => t.delay);')
+
+    def started_timers(self):
+        """The interval of every timer started since the load, in order."""
+        return self.js('return window.__heldClock.started;')
+
+    def screenshot(self, element_id):
+        """What the browser shows of an element, in device pixels, as (width, height, RGBA bytes)."""
+        box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                      "return [r.left, r.top, r.width, r.height];", element_id)
+        shot = self.browser.cdp('Page.captureScreenshot', format='png',
+                                clip=dict(x=box[0], y=box[1], width=box[2], height=box[3], scale=1))
+        return read_png(base64.b64decode(shot['data']))
+
+    def accessibility_tree(self):
+        """The page's nodes as a screen reader gets them, by their node id."""
+        return {node['nodeId']: node for node in self.browser.cdp('Accessibility.getFullAXTree')['nodes']}
+
+    # The storage's text travels as JSON, which carries any JavaScript string, lone surrogates included.
+
     def stored(self):
-        return self.js("try { return localStorage.getItem('vornidel.settings'); } catch (e) { return 'refused'; }")
+        return json.loads(self.js("try { return JSON.stringify(localStorage.getItem('vornidel.settings')); }"
+                                  "catch (e) { return '\"refused\"'; }"))
+
+    def store(self, text):
+        """Puts the settings' text in the site's storage as an earlier visit left it, when the page next
+        opens (and only then)."""
+        self.storing = self.browser.cdp('Page.addScriptToEvaluateOnNewDocument',
+                                        source="localStorage.setItem('vornidel.settings', %s);" % json.dumps(text))
+
+    # The page's life.
+
+    def hidden(self):
+        return self.js("return document.visibilityState === 'hidden';")
+
+    def hide(self, while_hidden=None):
+        """Hides the page as the player does, by going to another tab, runs while_hidden there, and comes
+        back."""
+        game = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        try:
+            if while_hidden is not None:
+                while_hidden()
+        finally:
+            self.driver.close()
+            self.driver.switch_to.window(game)
+        self.wait_for(lambda: not self.hidden(), 'the page to show again')
+
+    def close(self):
+        """Closes the game's tab as the player does, and goes on in the browser's other tab."""
+        others = [tab for tab in self.driver.window_handles if tab != self.driver.current_window_handle]
+        self.driver.close()
+        self.driver.switch_to.window(others[0])
 
     # The player's input, as trusted events.
 
-    def key(self, code, modifiers=0, repeat=False):
-        key, number = KEYS[code]
-        common = dict(code=code, key=key, windowsVirtualKeyCode=number, nativeVirtualKeyCode=number,
-                      modifiers=modifiers, autoRepeat=repeat)
-        text = key if len(key) == 1 and not modifiers & 0b1011 else ''
-        self.browser.cdp('Input.dispatchKeyEvent', type='keyDown' if text else 'rawKeyDown', text=text, **common)
-        self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', **common)
+    def key(self, code, modifiers=0, repeat=False, key=None):
+        """A press and release of the key at `code`'s place; `key` is the character it gives (the layout's)."""
+        self.key_down(code, modifiers, repeat, key)
+        self.key_up(code, modifiers, key)
+
+    def key_down(self, code, modifiers=0, repeat=False, key=None):
+        common = self._key_fields(code, modifiers, key)
+        key = common['key']
+        # Enter types a carriage return, as a keyboard's does: a focused button takes it as a press.
+        text = '\r' if key == 'Enter' else key if len(key) == 1 else ''
+        text = '' if modifiers & (ALT | CTRL | META) else text
+        self.browser.cdp('Input.dispatchKeyEvent', type='keyDown' if text else 'rawKeyDown', text=text,
+                         autoRepeat=repeat, **common)
+
+    def key_up(self, code, modifiers=0, key=None):
+        self.browser.cdp('Input.dispatchKeyEvent', type='keyUp', **self._key_fields(code, modifiers, key))
+
+    def hold(self, code, repeats, key=None):
+        """A key held down: its press, `repeats` auto-repeated presses, then its release."""
+        self.key_down(code, key=key)
+        for _ in range(repeats):
+            self.key_down(code, repeat=True, key=key)
+        self.key_up(code, key=key)
+
+    @staticmethod
+    def _key_fields(code, modifiers, key):
+        name, number = KEYS[code]
+        return dict(code=code, key=name if key is None else key, windowsVirtualKeyCode=number,
+                    nativeVirtualKeyCode=number, modifiers=modifiers)
 
     def click(self, x, y, button='left'):
         for kind in ('mousePressed', 'mouseReleased'):
             self.browser.cdp('Input.dispatchMouseEvent', type=kind, x=x, y=y, button=button, clickCount=1)
 
     def click_element(self, element_id, button='left'):
-        box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                      "return [r.left + r.width / 2, r.top + r.height / 2];", element_id)
+        self.click_selector('#' + element_id, button)
+
+    def click_selector(self, selector, button='left'):
+        """A click in the middle of the first element `selector` finds."""
+        box = self.js("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                      "return [r.left + r.width / 2, r.top + r.height / 2];", selector)
         self.click(box[0], box[1], button)
 
     def canvas_point(self, x, y):

@@ -126,6 +126,13 @@
         }
     }
 
+    // Whether a key press names an access key: by the character typed, or by the key's place where that is
+    // a letter's (so Alt+G opens the Game menu with a Russian layout too).
+    function namesAccessKey(event, accessKey) {
+        const place = /^Key([A-Z])$/.exec(event.code);
+        return accessKey !== '' && (event.key.toLowerCase() === accessKey || (place && place[1].toLowerCase() === accessKey));
+    }
+
     // Text with the game's line breaks ("\r\n") as lines.
     function showLines(element, text) {
         const lines = text.split(/\r\n|\n|\r/);
@@ -288,7 +295,9 @@
     function audioKeep(on) {
         audio.keep = on;
         if (!on) {
-            audioRest();
+            // After the game's step: the run's end starts its effect in the same step, and would find the
+            // audio suspended and wait for it to resume.
+            queueMicrotask(audioRest);
         } else if (audio.context && audio.context.state === 'suspended') {
             audio.context.resume();
         }
@@ -424,8 +433,10 @@
             }
         } else if (event.key === 'Tab') {
             closeMenu(false);
+        } else if (Shortcuts[event.code] !== undefined) {
+            // Taken from the browser (F1 would open its help) while the menu is open, and no item's letter.
         } else {
-            const item = items.find((candidate) => candidate.dataset.accessKey === event.key.toLowerCase());
+            const item = items.find((candidate) => namesAccessKey(event, candidate.dataset.accessKey));
             if (!item || event.ctrlKey || event.metaKey) {
                 return;
             }
@@ -452,10 +463,17 @@
                 }
             });
             opener.addEventListener('keydown', (event) => {
-                if ((event.key === 'Enter' || event.key === ' ' || event.key === 'ArrowDown') && !openMenu) {
+                if (openMenu) {
+                    return;
+                }
+                if (event.key === 'Enter' || event.key === ' ' || event.key === 'ArrowDown') {
                     event.preventDefault();
                     event.stopPropagation();
                     showMenu(barMenu(opener), opener, true);
+                } else if (event.key === 'Escape') {
+                    // The second Esc leaves the menu bar: the game has the keys again.
+                    event.stopPropagation();
+                    canvas.focus({ preventScroll: true });
                 }
             });
         }
@@ -524,6 +542,9 @@
             }
         } else if (dialog.id === 'OptionDialog' && accessKey(event)) {
             event.preventDefault();
+        } else if (Shortcuts[event.code] !== undefined) {
+            // No short-cut while a dialog is open, and not the browser's own either (F1 would open its help).
+            event.preventDefault();
         }
         event.stopPropagation();
     }
@@ -537,10 +558,9 @@
         if (!event.altKey && document.activeElement === $('Speed_Edit')) {
             return false;
         }
-        const letter = event.key.toLowerCase();
         for (const id of ['Speed_Label1', 'Sound_ChkBox', 'Characters_ChkBox', 'Highscore_ChkBox', 'WindowPosition_ChkBox']) {
             const control = $(id);
-            if (control.dataset.accessKey !== letter) {
+            if (!namesAccessKey(event, control.dataset.accessKey)) {
                 continue;
             }
             if (id === 'Speed_Label1') {
@@ -620,7 +640,7 @@
             return;
         }
         if (event.altKey && !event.ctrlKey && !event.metaKey) {
-            const opener = menuBar.find((candidate) => candidate.dataset.accessKey === event.key.toLowerCase());
+            const opener = menuBar.find((candidate) => namesAccessKey(event, candidate.dataset.accessKey));
             if (opener) {
                 event.preventDefault();
                 showMenu(barMenu(opener), opener, true);

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""The page's language: under a German and a Japanese browser the menus, the dialogs, the message box and
+the status line are the translations of translations/*.ts; English, or a language the game has no words
+for, gives the design's English exactly; ?lang= overrides the browser; the language is chosen as the
+desktop chooses it."""
+import os
+import re
+import xml.etree.ElementTree as ElementTree
+
+import browser
+
+SEED = 1700000000
+
+# The design's English of every labelled element: (element, the context of its translations, the text, the
+# short-cut shown beside it).
+LABELS = [
+    ('MainMenu_Game', 'TSys', '&Game', None),
+    ('MainMenu_Game_Start', 'TSys', '&Start', 'F2'),
+    ('MainMenu_Game_Option', 'TSys', '&Option', 'F4'),
+    ('MainMenu_Game_Exit', 'TSys', 'E&xit', None),
+    ('MainMenu_Help', 'TSys', '&Help', None),
+    ('MainMenu_Help_Help', 'TSys', '&Help', 'F1'),
+    ('MainMenu_Help_About', 'TSys', '&About', None),
+    ('PopupMenu_Start', 'TSys', '&Start', None),
+    ('PopupMenu_Option', 'TSys', '&Option', None),
+    ('TOptionDialog', 'TOptionDialog', 'Option', None),
+    ('Ok_Button', 'TOptionDialog', 'OK', None),
+    ('Cancel_Button', 'TOptionDialog', 'Cancel', None),
+    ('Default_Button', 'TOptionDialog', 'Default', None),
+    ('Speed_Label1', 'TOptionDialog', '&Speed : ', None),
+    ('Speed_Label2', 'TOptionDialog', '(ms.)', None),
+    ('Sound_ChkBox', 'TOptionDialog', '&Play sound.', None),
+    ('Characters_ChkBox', 'TOptionDialog', '&Draw characters.', None),
+    ('Highscore_ChkBox', 'TOptionDialog', '&Reserve high-score.', None),
+    ('WindowPosition_ChkBox', 'TOptionDialog', 'Reserve &window position.', None),
+    ('TAboutDialog', 'TAboutDialog', 'About', None),
+    ('OkButton', 'TAboutDialog', 'OK', None),
+    ('Box_Ok', 'TOptionDialog', 'OK', None),
+    ('Box_Cancel', 'TOptionDialog', 'Cancel', None),
+]
+HELLO, READY, STARTED = 'H e l l o !', 'Ready.', 'Started.'
+SCORE, GAME_OVER = 'Score : %1', 'Gameover.    Score : %1    High : %2'
+QUESTION, SURE, HELP = 'Opening HTML help file.', 'Sure?', 'Help'
+
+
+class Words:
+    """A language's words, from its .ts file as the translators left it: a finished translation, or the
+    English where there is none. No file: the English itself."""
+
+    def __init__(self, language):
+        self.table = {}
+        if not language:
+            return
+        path = os.path.join(browser.SOURCE, 'translations', 'vornidel_%s.ts' % language)
+        for context in ElementTree.parse(path).getroot().iter('context'):
+            name = context.findtext('name')
+            for message in context.iter('message'):
+                translation = message.find('translation')
+                if translation is not None and translation.text and translation.get('type') not in (
+                        'unfinished', 'vanished', 'obsolete'):
+                    self.table[name, message.findtext('source')] = translation.text
+
+    def __call__(self, context, english):
+        return self.table.get((context, english), english)
+
+    @staticmethod
+    def label(text, shortcut=None):
+        """What a label shows: the text without its "&", the letter after it, the short-cut."""
+        key = re.search(r'&([^&])', text.replace('&&', ''))
+        return [re.sub(r'&(.)', r'\1', text), key.group(1) if key else None, shortcut]
+
+
+class Speaks:
+    """The test of one browser's language: the site's language it should give ('' for English), the page's
+    lang attribute, and the page's query."""
+    expected = ''
+    html_lang = 'en'
+    query = ''
+
+    def test_the_menus_dialogs_and_status_line_are_in_the_language(self):
+        page = self.page
+        words = Words(self.expected)
+        page.hold_clock()
+        page.fix_time(SEED)
+        page.open(self.query)
+        self.assertEqual(page.js("return document.documentElement.lang;"), self.html_lang)
+        for element_id, context, english, shortcut in LABELS:
+            self.assertEqual(page.label(element_id), words.label(words(context, english), shortcut), element_id)
+        self.assertEqual(page.js("return document.getElementById('Playfield').getAttribute('aria-label');"),
+                         words('TSys', 'Playfield'))
+        self.assertEqual(page.status(), words('StatusText', HELLO))
+
+        # The about line: the title, the platform, the version and the maker's notice, each in the language.
+        line = page.js("return document.getElementById('MessageLabel').textContent;")
+        start = 'Vornidel %s %s. ' % (words('AppInfo', 'for Win 32'),
+                                      words('AppInfo', 'version %1').replace('%1', '1.0.1'))
+        self.assertTrue(line.startswith(start), line)
+        notice = line[len(start):]
+        if self.expected:
+            self.assertIn(notice, [text for (context, english), text in words.table.items()
+                                   if context == 'AppInfo' and english not in ('for Win 32', 'version %1')])
+        else:
+            self.assertNotEqual(notice, '')
+
+        page.key('F1')
+        self.assertEqual(page.js("return [document.getElementById('Box_Caption').textContent,"
+                                 "        document.getElementById('Box_Text').innerText];"),
+                         [words('TSys', HELP), words('TSys', QUESTION) + '\n\n' + words('TSys', SURE)])
+        page.key('Escape')
+
+        page.key('Space')
+        self.assertEqual(page.status(), words('StatusText', READY))
+        shown = page.run_to_game_over()
+        self.assertEqual(shown[:2], [words('StatusText', STARTED), words('StatusText', SCORE).replace('%1', '1')])
+        over = re.escape(words('StatusText', GAME_OVER)).replace('%1', r'(\d+)').replace('%2', r'(\d+)')
+        numbers = re.fullmatch(over, shown[2])
+        self.assertIsNotNone(numbers, shown[2])
+        self.assertEqual(numbers.group(1), numbers.group(2), 'a first run\'s score is the best')
+
+
+class German(Speaks, browser.BrowserTest):
+    language = 'de-DE'
+    expected = 'de'
+    html_lang = 'de'
+
+
+class Japanese(Speaks, browser.BrowserTest):
+    language = 'ja-JP'
+    expected = 'ja'
+    html_lang = 'ja'
+
+
+class English(Speaks, browser.BrowserTest):
+    pass
+
+
+class Unknown(Speaks, browser.BrowserTest):
+    query = '?lang=xx'
+
+
+class Choice(browser.BrowserTest):
+    # (the browser's language, the languages it asks pages in, the page's query) → the site's language
+    CASES = [
+        ('de-DE', 'de-DE', '?lang=en', ''),
+        ('en-US', 'en-US', '?lang=de', 'de'),
+        ('en-US', 'en-US', '?lang=ja', 'ja'),
+        ('tlh', 'tlh', '', ''),
+        ('pt', 'pt', '', 'pt_BR'),
+        ('pt-PT', 'pt-PT', '', 'pt_BR'),
+        ('zh-CN', 'zh-CN', '', 'zh_CN'),
+        ('zh-TW', 'zh-TW', '', ''),
+        # The first language of the list the site speaks ...
+        ('zh-TW', 'zh-TW,de', '', 'de'),
+        # ... and English wanted first is English, whatever follows.
+        ('en-GB', 'en-GB,de', '', ''),
+    ]
+
+    def test_the_language_is_chosen_as_the_desktop_chooses_it(self):
+        for language, accept, query, expected in self.CASES:
+            with self.subTest(language=accept, query=query):
+                other = browser.Browser(language=language, accept=accept)
+                try:
+                    page = browser.Page(other, self.site)
+                    page.open(query)
+                    words = Words(expected)
+                    self.assertEqual(page.js("return document.documentElement.lang;"),
+                                     expected.replace('_', '-') or 'en')
+                    self.assertEqual(page.label('MainMenu_Game'), words.label(words('TSys', '&Game')))
+                    self.assertEqual(page.status(), words('StatusText', HELLO))
+                    self.assertEqual([text for level, text in other.console() if level == 'SEVERE'], [])
+                finally:
+                    other.quit()
+
+
+if __name__ == '__main__':
+    browser.main()
