@@ -513,6 +513,8 @@ class BrowserTest(unittest.TestCase):
 
     language = 'en-US'
     scale = None
+    # The browser's window; the page fits the playfield into what of it the page gets.
+    size = (800, 700)
     allowed_console = ()
 
     @classmethod
@@ -524,7 +526,7 @@ class BrowserTest(unittest.TestCase):
         cls.site.stop()
 
     def setUp(self):
-        self.browser = Browser(language=self.language, scale=self.scale)
+        self.browser = Browser(language=self.language, scale=self.scale, size=self.size)
         self.addCleanup(self.browser.quit)
         self.page = Page(self.browser, self.site)
 

@@ -81,6 +81,9 @@ class SamePixels:
             page.store('[system]\ncharacters=%d\nsound=0\n' % characters)
             page.open()
             self.assertEqual(page.js('return window.devicePixelRatio;'), scale)
+            # The window is of a size the playfield fits at exactly one design pixel to a device pixel
+            # the more each way.
+            self.assertEqual(page.js("return document.getElementById('Playfield').width;"), 304 * scale)
             seen = {'title': page.canvas_pixels()}
             shown = {'title': page.screenshot('Playfield')}
             page.key('Space')
@@ -107,6 +110,7 @@ class SamePixelsAtOne(SamePixels, browser.BrowserTest):
 
 class SamePixelsAtTwo(SamePixels, browser.BrowserTest):
     scale = 2
+    size = (800, 600)
 
 
 class WhatAScreenReaderGets(browser.BrowserTest):
