@@ -772,6 +772,7 @@
                 if (buttons & ~seen.buttons) {
                     startAudio();
                 }
+                played = true;
                 padsSeen.set(pad.index, { buttons, x, y });
                 game._vornidel_pad(pad.index, buttons, x, y);
             }
@@ -802,7 +803,8 @@
     }
 
     // The service worker keeps the site for playing offline. A page that a newly published version takes
-    // over before the player has done anything starts again as that version; later, the next visit runs it.
+    // over before the player has done anything (a key, a touch, a click, a pad) starts again as that version;
+    // later, the next visit runs it.
     let played = false;
 
     function setUpOffline() {
