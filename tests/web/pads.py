@@ -206,7 +206,7 @@ class Steering(PadTest):
         self.pad(buttons=[BUTTONS['South'], BUTTONS['Left']], x=-1.0)
         self.assertEqual((page.status(), page.cells()), ('Ready.', cells))
 
-    def test_a_pad_that_goes_during_a_run_stops_steering(self):
+    def test_a_pad_that_goes_leaves_the_run_going_and_the_other_pad_steering(self):
         page = self.page
         self.connect(0)
         self.connect(1)
