@@ -664,11 +664,18 @@
     const LongPress = 500;  // milliseconds
     let touch = null;
 
+    // At the press, as a desktop's pop-up opens: on the other side of it where the screen ends first, and
+    // never off the screen, where a phone's edge would hide its items.
     function openPopup(x, y) {
         const popup = $('PopupMenu');
         popup.style.left = x + 'px';
         popup.style.top = y + 'px';
         showMenu(popup, null, true);
+        const room = document.documentElement;
+        const left = x + popup.offsetWidth <= room.clientWidth ? x : x - popup.offsetWidth;
+        const top = y + popup.offsetHeight <= room.clientHeight ? y : y - popup.offsetHeight;
+        popup.style.left = Math.max(0, left) + 'px';
+        popup.style.top = Math.max(0, top) + 'px';
     }
 
     function touched(event) {
@@ -765,6 +772,7 @@
                 if (buttons & ~seen.buttons) {
                     startAudio();
                 }
+                played = true;
                 padsSeen.set(pad.index, { buttons, x, y });
                 game._vornidel_pad(pad.index, buttons, x, y);
             }
@@ -795,7 +803,8 @@
     }
 
     // The service worker keeps the site for playing offline. A page that a newly published version takes
-    // over before the player has done anything starts again as that version; later, the next visit runs it.
+    // over before the player has done anything (a key, a touch, a click, a pad) starts again as that version;
+    // later, the next visit runs it.
     let played = false;
 
     function setUpOffline() {
