@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString EffectsFolder = QStringLiteral(VORNIDEL_SOUND_FOLDER "/");
+const std::string EffectsFolder = VORNIDEL_SOUND_FOLDER "/";
 
 [[maybe_unused]] const bool DummyUnlessTold = [] { return setenv("SDL_AUDIODRIVER", "dummy", 0) == 0; }();
 
@@ -81,8 +81,7 @@ void PrepareTheFourEffects(benchmark::State& state) {
     const WavePlayer player;
     std::string images[SoundEffectCount];
     for (int effect = 0; effect < SoundEffectCount; ++effect) {
-        std::ifstream file((EffectsFolder + QLatin1String(EffectFileNames[effect])).toStdString(),
-                           std::ios::binary);
+        std::ifstream file(EffectsFolder + EffectFileNames[effect], std::ios::binary);
         images[effect].assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }
     for (auto _ : state) {

@@ -92,16 +92,31 @@ WATCH_TIMERS = """
 """
 
 # Every text the live region takes, in order, with whether the page was hidden then: window.statusLog.
-WATCH_STATUS = """
+# Runs `then` with the element of that id as soon as the parser has made it: the game may start (and
+# write into it) before the document has finished loading.
+WHEN_PARSED = """
+window.whenParsed = window.whenParsed || ((id, then) => {
+    const looking = new MutationObserver(() => {
+        const element = document.getElementById(id);
+        if (element) {
+            looking.disconnect();
+            then(element);
+        }
+    });
+    looking.observe(document, { childList: true, subtree: true });
+});
+"""
+
+WATCH_STATUS = WHEN_PARSED + """
 window.statusLog = [];
-document.addEventListener('DOMContentLoaded', () => {
+whenParsed('Status', (status) => {
     new MutationObserver((changes) => {
         for (const change of changes) {
             for (const text of change.addedNodes) {
                 window.statusLog.push([text.textContent, document.visibilityState === 'hidden']);
             }
         }
-    }).observe(document.getElementById('Status'), { childList: true });
+    }).observe(status, { childList: true });
 });
 """
 

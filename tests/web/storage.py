@@ -210,10 +210,10 @@ class RefusedStorage(browser.BrowserTest):
     defaults, says so once, and writes nothing to the console."""
 
     NOTICE = 'This browser keeps nothing for the game: it plays with the defaults and saves no settings.'
-    COUNT_NOTICES = """
+    COUNT_NOTICES = browser.WHEN_PARSED + """
         window.notices = 0;
-        document.addEventListener('DOMContentLoaded', () => new MutationObserver(() => ++window.notices)
-            .observe(document.getElementById('Notice'), { childList: true }));
+        whenParsed('Notice', (notice) => new MutationObserver(() => ++window.notices)
+            .observe(notice, { childList: true }));
     """
 
     def check_refused(self, page, stored_before):

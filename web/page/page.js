@@ -35,23 +35,32 @@
     // The first of the player's languages the site speaks, as the desktop chooses: a language the site has
     // in the player's country, then the language itself, then its usual country where that writes it in the
     // same script (pt gives pt_BR, zh-TW not zh_CN). English, or none of these, gives the game's own words.
+    // Of the site's languages only these two come with a country; reading the tags by hand spares the
+    // first frame the browser's locale data (Intl.Locale's maximize takes 10 ms on a first visit).
+    const Usual = { pt: { region: 'BR', script: 'latn' }, zh: { region: 'CN', script: 'hans' } };
+    // Chinese in Taiwan, Hong Kong and Macao is written in traditional characters unless the tag says.
+    const TraditionalRegions = ['TW', 'HK', 'MO'];
+
     function chooseLanguage() {
         const asked = new URLSearchParams(location.search).get('lang');
         const wanted = asked !== null ? [asked] : (navigator.languages || [navigator.language || 'en']);
         for (const tag of wanted) {
-            let locale;
-            try {
-                locale = new Intl.Locale(tag.replace(/_/g, '-')).maximize();
-            } catch (error) {
+            const [first, ...rest] = String(tag).split(/[-_]/);
+            const language = first.toLowerCase();
+            if (!/^[a-z]{2,3}$/.test(language)) {
                 continue;
             }
-            if (locale.language === 'en') {
+            if (language === 'en') {
                 return '';
             }
-            const usual = new Intl.Locale(locale.language).maximize();
-            const candidates = [locale.language + '_' + locale.region, locale.language];
-            if (usual.script === locale.script) {
-                candidates.push(usual.language + '_' + usual.region);
+            const script = (rest.find((part) => /^[A-Za-z]{4}$/.test(part)) || '').toLowerCase();
+            const region = (rest.find((part) => /^([A-Za-z]{2}|[0-9]{3})$/.test(part)) || '').toUpperCase();
+            const usual = Usual[language];
+            const written = script || (language === 'zh' && TraditionalRegions.includes(region) ? 'hant'
+                                                                                               : usual && usual.script);
+            const candidates = [language + '_' + (region || (usual ? usual.region : '')), language];
+            if (usual && written === usual.script) {
+                candidates.push(language + '_' + usual.region);
             }
             const found = candidates.find((name) => Languages.includes(name));
             if (found) {
@@ -214,6 +223,11 @@
 
     // The identity: the title, the playfield's name and the icon.
 
+    // What can wait until the first frame is out: the effects' files, the icon's encoding.
+    function afterFirstFrame(work) {
+        requestAnimationFrame(() => setTimeout(work, 0));
+    }
+
     function setIdentity(title, playfieldName, icon, size) {
         document.title = title;
         canvas.setAttribute('aria-label', playfieldName);
@@ -222,7 +236,7 @@
         about.width = size;
         about.height = size;
         about.getContext('2d').putImageData(image, 0, 0);
-        $('icon').href = about.toDataURL('image/png');
+        afterFirstFrame(() => { $('icon').href = about.toDataURL('image/png'); });
     }
 
     function notice(text) {
@@ -234,7 +248,7 @@
     // Files and storage.
 
     function fetchFile(tag, path) {
-        fetch(path).then((response) => response.ok ? response.arrayBuffer() : null).catch(() => null)
+        afterFirstFrame(() => fetch(path).then((response) => response.ok ? response.arrayBuffer() : null).catch(() => null)
             .then((buffer) => {
                 if (!buffer || buffer.byteLength === 0) {
                     game._vornidel_file(tag, 0, 0);
@@ -244,7 +258,7 @@
                 const pointer = game._malloc(bytes.length);
                 game.HEAPU8.set(bytes, pointer);
                 game._vornidel_file(tag, pointer, bytes.length);
-            });
+            }));
     }
 
     function storageRead() {
@@ -872,7 +886,17 @@
     const textsRead = page.language
         ? fetch('lang/' + page.language + '.json').then((response) => response.ok ? response.json() : {}).catch(() => ({}))
         : Promise.resolve({});
-    Promise.all([textsRead, createVornidel({ page })]).then(([read, module]) => {
+    // The module the page began to compile as it loaded; where that failed (a server that names .wasm
+    // otherwise), the runtime fetches it itself.
+    const instantiateWasm = (imports, receive) => {
+        window.vornidelCompiling.then((compiled) => WebAssembly.instantiate(compiled, imports))
+            .then((instance) => receive(instance), () => {
+                WebAssembly.instantiateStreaming(fetch('vornidel.wasm'), imports)
+                    .then((result) => receive(result.instance));
+            });
+        return {};
+    };
+    Promise.all([textsRead, createVornidel({ page, instantiateWasm })]).then(([read, module]) => {
         texts = read;
         game = module;
         setUpMenus();
