@@ -103,6 +103,9 @@ class PadTest(browser.BrowserTest):
         self.page.hold_clock()
         self.page.fix_time(SEED)
         self.page.open()
+        # The start asks for a frame of its own, to put its files off; what is watched is the pads'.
+        self.page.frames(2)
+        self.page.js('window.__frames.length = 0;')
 
     def pad(self, index=0, buttons=(), x=0.0, y=0.0):
         """Pad `index` now holds `buttons` and its stick stands at (x, y); returns once the page read it."""

@@ -224,8 +224,22 @@
     // The identity: the title, the playfield's name and the icon.
 
     // What can wait until the first frame is out: the effects' files, the icon's encoding.
+    // One frame asked for however many wait; once it is out, work waits no more.
+    let waitingForFrame = null;
+    let firstFrameOut = false;
     function afterFirstFrame(work) {
-        requestAnimationFrame(() => setTimeout(work, 0));
+        if (firstFrameOut) {
+            setTimeout(work, 0);
+            return;
+        }
+        if (!waitingForFrame) {
+            waitingForFrame = [];
+            requestAnimationFrame(() => setTimeout(() => {
+                firstFrameOut = true;
+                waitingForFrame.forEach((task) => task());
+            }, 0));
+        }
+        waitingForFrame.push(work);
     }
 
     function setIdentity(title, playfieldName, icon, size) {
