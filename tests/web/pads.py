@@ -278,6 +278,21 @@ class Polling(PadTest):
         self.pad(buttons=[BUTTONS['Start']])
         self.assertEqual(page.status(), 'Ready.')
 
+    def test_a_pad_connected_while_the_page_is_hidden_is_read_only_once_it_shows(self):
+        page = self.page
+        # Another tab in front, the test still speaking to the game's.
+        other = page.browser.cdp('Target.createTarget', url='about:blank')['targetId']
+        try:
+            page.wait_for(page.hidden, 'the page hidden')
+            self.connect()
+            time.sleep(HIDDEN_FOR)
+            self.assertEqual((self.frames(), self.reads()), ([], []))
+        finally:
+            page.browser.cdp('Target.closeTarget', targetId=other)
+        page.wait_for(lambda: not page.hidden(), 'the page to show again')
+        self.pad(buttons=[BUTTONS['Start']])
+        self.assertEqual(page.status(), 'Ready.')
+
 
 if __name__ == '__main__':
     browser.main()
