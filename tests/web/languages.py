@@ -97,6 +97,7 @@ class Speaks:
 
         # The options' words fit their controls, which widen where the language needs it.
         page.key('F4')
+        self.assertEqual(page.open_dialog(), 'OptionDialog')
         cut = page.js("""return ['Ok_Button', 'Cancel_Button', 'Default_Button', 'Speed_Label1', 'Speed_Label2']
             .filter((id) => {
                 const control = document.getElementById(id);
