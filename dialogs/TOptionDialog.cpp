@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "display/TranslatedText.h"
 #include "session/OptionFields.h"
@@ -15,6 +17,15 @@ namespace {
 
 constexpr QSize DesignedClientSize{432, 232};
 constexpr int DesignedFontHeight = 20;
+
+// The room a language's longer words may take beyond the design's, in design units: the buttons widen
+// towards the check boxes, stopping short of them, and then towards the dialog's edge, stopping short of
+// it; the speed's label widens into the unit's slack, which still holds "(ms)" and its like.
+constexpr int ButtonsMostGrowthLeft = 11;
+constexpr int ButtonsMostGrowth = 21;
+constexpr int SpeedLabelMostGrowth = 32;
+// A caption's margin inside its button, both sides together.
+constexpr int ButtonTextMargin = 12;
 
 // The letter after a single "&" in a caption, as a key code; 0 when the caption has none.
 int accessKey(const QString& caption) {
@@ -43,23 +54,39 @@ void TOptionDialog::MakeControls() {
     };
 
     Ok_Button.Made(new QPushButton(Translated(text::OptionOk), this));
-    place(Ok_Button, 320, 18, 97, 31);
     Ok_Button->setDefault(true);
     Cancel_Button.Made(new QPushButton(Translated(text::OptionCancel), this));
-    place(Cancel_Button, 320, 56, 97, 33);
     Default_Button.Made(new QPushButton(Translated(text::OptionDefault), this));
-    place(Default_Button, 320, 104, 97, 33);
+
+    // The design's English needs no more room than designed; a language whose words do gets it here.
+    const auto beyond = [this](int neededPixels, int designedWidth, int most) {
+        const int needed = static_cast<int>(std::ceil(neededPixels / scale));
+        return std::clamp(needed - designedWidth, 0, most);
+    };
+    int buttonsGrowth = 0;
+    for (const QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int needed = button->fontMetrics().horizontalAdvance(caption) + Scaled(ButtonTextMargin, scale);
+        buttonsGrowth = std::max(buttonsGrowth, beyond(needed, 97, ButtonsMostGrowth));
+    }
+    const int buttonsLeft = 320 - std::min(buttonsGrowth, ButtonsMostGrowthLeft);
+    place(Ok_Button, buttonsLeft, 18, 97 + buttonsGrowth, 31);
+    place(Cancel_Button, buttonsLeft, 56, 97 + buttonsGrowth, 33);
+    place(Default_Button, buttonsLeft, 104, 97 + buttonsGrowth, 33);
 
     Speed_Label1.Made(new QLabel(Translated(text::OptionSpeed), this));
-    place(Speed_Label1, 26, 16, 87, 33);
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2.Made(new QLabel(Translated(text::OptionSpeedUnit), this));
-    place(Speed_Label2, 210, 16, 95, 33);
     Speed_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2->setTextFormat(Qt::PlainText);
     Speed_Edit.Made(new QLineEdit(this));
-    place(Speed_Edit, 120, 16, 81, 28);
+    // With its buddy the label shows its key underlined instead of the "&": measured after.
     Speed_Label1->setBuddy(Speed_Edit);
+    const int labelGrowth = beyond(Speed_Label1->sizeHint().width(), 87, SpeedLabelMostGrowth);
+    place(Speed_Label1, 26, 16, 87 + labelGrowth, 33);
+    place(Speed_Edit, 120 + labelGrowth, 16, 81, 28);
+    place(Speed_Label2, 210 + labelGrowth, 16, 95 - labelGrowth, 33);
 
     Sound_ChkBox.Made(new QCheckBox(Translated(text::OptionSound), this));
     place(Sound_ChkBox, 24, 56, 281, 33);

@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>für Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 die Entwickler von Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>Version %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 für Win 32, Version %2. © 2026 die Entwickler von Vornidel.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Punkte : %1</translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Spielende.   Punkte : %1   Rekord : %2</translation>
+        <translation>Spielende.   Punkte: %1   Rekord: %2</translation>
     </message>
 </context>
 <context>
@@ -65,7 +57,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Figuren zeichnen.</translation>
+        <translation>&amp;Bilder zeichnen.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -152,7 +144,7 @@
     <message>
         <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
         <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
-        <translation>Dieser Browser speichert nichts für das Spiel: Es spielt mit den Voreinstellungen und sichert keine Einstellungen.</translation>
+        <translation>Dieser Browser speichert nichts für das Spiel: Es läuft mit den Voreinstellungen und sichert keine Einstellungen.</translation>
     </message>
 </context>
 </TS>

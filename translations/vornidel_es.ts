@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>para Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 los desarrolladores de Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>versión %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 para Win 32, versión %2. © 2026 los desarrolladores de Vornidel.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Puntos : %1</translation>
+        <translation>Puntos: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fin del juego.  Puntos : %1  Récord : %2</translation>
+        <translation>Fin del juego.  Puntos: %1  Récord: %2</translation>
     </message>
 </context>
 <context>
@@ -69,11 +61,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Estándar</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Ritmo : </translation>
+        <translation>&amp;Velocidad:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Dibujar personajes.</translation>
+        <translation>&amp;Dibujar imágenes.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -144,7 +136,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Tablero</translation>
+        <translation>Área de juego</translation>
     </message>
 </context>
 <context>

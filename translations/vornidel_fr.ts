@@ -4,24 +4,16 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>pour Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 les développeurs de Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>version %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 pour Win 32, version %2. © 2026 les développeurs de Vornidel.</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>H e l l o !</source>
-        <translation>B o n j o u r !</translation>
+        <translation>B o n j o u r&#x202f;!</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -34,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Score : %1</translation>
+        <translation>Score&#x202f;: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fin de partie.   Score : %1   Record : %2</translation>
+        <translation>Fin de partie.   Score&#x202f;: %1   Record&#x202f;: %2</translation>
     </message>
 </context>
 <context>
@@ -69,11 +61,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Défaut</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Vitesse :</translation>
+        <translation>&amp;Vitesse&#x202f;:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -104,7 +96,7 @@
     </message>
     <message>
         <source>Sure?</source>
-        <translation>Continuer ?</translation>
+        <translation>Continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -144,7 +136,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Plateau de jeu</translation>
+        <translation>Zone de jeu</translation>
     </message>
 </context>
 <context>
@@ -152,7 +144,7 @@
     <message>
         <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
         <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
-        <translation>Ce navigateur ne conserve rien pour le jeu : il se joue avec les réglages par défaut et n’enregistre aucun réglage.</translation>
+        <translation>Ce navigateur ne conserve rien pour le jeu&#x202f;: il se joue avec les réglages par défaut et n’enregistre aucun réglage.</translation>
     </message>
 </context>
 </TS>

@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>per Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 gli sviluppatori di Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>versione %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 per Win 32, versione %2. © 2026 gli sviluppatori di Vornidel.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Punti : %1</translation>
+        <translation>Punti: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fine partita.   Punti : %1   Record : %2</translation>
+        <translation>Fine partita.   Punti: %1   Record: %2</translation>
     </message>
 </context>
 <context>
@@ -73,7 +65,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Ritmo : </translation>
+        <translation>&amp;Velocità:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Disegna personaggi.</translation>
+        <translation>&amp;Disegna immagini.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>

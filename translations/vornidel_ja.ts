@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>Win 32 版</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 Vornidel 開発者一同</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>バージョン %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 Win 32 版 バージョン %2。© 2026 Vornidel 開発者一同</translation>
     </message>
 </context>
 <context>
@@ -34,12 +26,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>得点 : %1</translation>
+        <translation>得点：%1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>ゲームオーバー   得点 : %1   最高 : %2</translation>
+        <translation>ゲーム終了  得点：%1  ハイスコア：%2</translation>
     </message>
 </context>
 <context>
@@ -65,7 +57,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Default</source>
@@ -73,11 +65,11 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>速度(&amp;S):</translation>
+        <translation>速度(&amp;S)：</translation>
     </message>
     <message>
         <source>(ms.)</source>
-        <translation>(ミリ秒)</translation>
+        <translation>（ms）</translation>
     </message>
     <message>
         <source>&amp;Play sound.</source>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>キャラクターで描く(&amp;D)</translation>
+        <translation>絵で描く(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -144,7 +136,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>プレイフィールド</translation>
+        <translation>ゲーム画面</translation>
     </message>
 </context>
 <context>

@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>dla Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 twórcy gry Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>wersja %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 dla Win 32, wersja %2. © 2026 twórcy gry Vornidel.</translation>
     </message>
 </context>
 <context>
@@ -29,17 +21,17 @@
     </message>
     <message>
         <source>Started.</source>
-        <translation>Start.</translation>
+        <translation>Gra rozpoczęta.</translation>
     </message>
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Wynik : %1</translation>
+        <translation>Wynik: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Koniec gry.   Wynik : %1   Rekord : %2</translation>
+        <translation>Koniec gry.   Wynik: %1   Rekord: %2</translation>
     </message>
 </context>
 <context>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Rysuj postacie.</translation>
+        <translation>&amp;Rysuj obrazki.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -144,7 +136,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Plansza</translation>
+        <translation>Pole gry</translation>
     </message>
 </context>
 <context>

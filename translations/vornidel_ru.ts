@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>для Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 разработчики Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>версия %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 для Win 32, версия %2. © 2026 разработчики Vornidel.</translation>
     </message>
 </context>
 <context>
@@ -29,17 +21,17 @@
     </message>
     <message>
         <source>Started.</source>
-        <translation>Старт.</translation>
+        <translation>Игра началась.</translation>
     </message>
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Очки : %1</translation>
+        <translation>Очки: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Конец игры.   Очки : %1   Рекорд : %2</translation>
+        <translation>Конец игры.   Очки: %1   Рекорд: %2</translation>
     </message>
 </context>
 <context>
@@ -73,7 +65,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Темп : </translation>
+        <translation>&amp;Скорость:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -85,7 +77,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Рисовать фигурки.</translation>
+        <translation>&amp;Рисовать картинки.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>

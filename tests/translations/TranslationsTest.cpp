@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeySequence>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -106,17 +107,22 @@ TEST(EnglishTexts, TheStatusLineReadsAsTheRulesWordItWithoutATranslation) {
     EXPECT_EQ(StatusText({StatusKind::Score, 0}), QStringLiteral("Score : 0"));
 }
 
-TEST(EnglishTexts, TheIdentityStringsAreTheOnesOfferedForTranslation) {
-    // AppInfo's translated strings come from the texts' table, which lupdate reads.
+TEST(EnglishTexts, TheIdentityLineIsOneSentenceOfferedForTranslation) {
+    // lupdate reads the texts' table: the line reaches the translators whole, with its two markers.
     std::set<QString> sources;
     for (const Message& m : readTs(SourceFolder + QStringLiteral("/vornidel_de.ts"))) {
         if (m.context == QStringLiteral("AppInfo")) {
             sources.insert(m.source);
         }
     }
-    EXPECT_TRUE(sources.count(QString::fromUtf8(AppInfo.platform)));
-    EXPECT_TRUE(sources.count(QString::fromUtf8(AppInfo.notice)));
-    EXPECT_TRUE(QString::fromUtf8(AppInfo.version).startsWith(QStringLiteral("version ")));
+    EXPECT_EQ(sources, std::set<QString>{QString::fromUtf8(text::IdentityLine.english)});
+    // Untranslated, the sentence is the design's pieces as the design joins them.
+    const TranslateFunction english = [](const GameText& t) { return std::string(t.english); };
+    EXPECT_EQ(AboutLine(english), std::string(AppInfo.title) + " " + AppInfo.platform + " " +
+                                      AppInfo.version + ". " + AppInfo.notice);
+    // The number goes in where the language puts it, the title too, and a marker in neither is read.
+    const TranslateFunction reordered = [](const GameText&) { return std::string("%2 (%1) 100%"); };
+    EXPECT_EQ(AboutLine(reordered), "1.0.1 (Vornidel) 100%");
 }
 
 TEST(ChooseLanguage, TakesTheFirstServedLanguageAndEnglishOtherwise) {
@@ -357,6 +363,32 @@ TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) 
         EXPECT_NE(options.windowTitle(), QStringLiteral("Option")) << where;
         EXPECT_NE(about.windowTitle(), QStringLiteral("About")) << where;
     }
+}
+
+// Where a language's right word is longer than the design's English allows, its controls grow within
+// the dialog; everywhere else the dialog keeps the design's rectangles.
+TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
+    const std::map<std::string, std::pair<bool, bool>> wider = {
+        // language: {the buttons, the speed's label}; the buttons widen together, for the longest caption
+        {"de", {true, false}},   {"es", {true, true}},  {"it", {true, false}},
+        {"pt_BR", {true, true}}, {"pl", {true, false}}, {"ru", {false, true}},
+        {"uk", {true, true}},    {"ja", {true, true}},  {"zh_CN", {false, true}},
+    };
+    const auto found = wider.find(GetParam());
+    const auto [buttons, label] = found != wider.end() ? found->second : std::pair{false, false};
+    TOptionDialog dialog(nullptr, 1.0);
+    dialog.CreateControls();
+    for (const QWidget* button :
+         {dialog.Ok_Button.Get(), dialog.Cancel_Button.Get(), dialog.Default_Button.Get()}) {
+        EXPECT_EQ(button->width() > 97, buttons) << button->width();
+        // Clear of the check boxes, which end at 305, and of the dialog's edge at 432.
+        EXPECT_GE(button->x(), 309) << button->x();
+        EXPECT_LE(button->x() + button->width(), 428) << button->x() + button->width();
+    }
+    EXPECT_EQ(dialog.Speed_Label1->width() > 87, label) << dialog.Speed_Label1->width();
+    // The box and the unit move over by as much; the unit still ends where the check boxes do.
+    EXPECT_EQ(dialog.Speed_Edit->x() - dialog.Speed_Label1->width(), 120 - 87);
+    EXPECT_EQ(dialog.Speed_Label2->geometry().right(), dialog.Sound_ChkBox->geometry().right());
 }
 
 TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {

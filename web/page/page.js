@@ -534,7 +534,34 @@
         openDialog = dialog;
         closeMenu(false);
         dialog.showModal();
+        if (dialog.id === 'OptionDialog') {
+            roomForTheWords();
+        }
         first.focus();
+    }
+
+    // As the desktop's dialog does (dialogs/TOptionDialog.cpp, with the same figures): where a language's
+    // words need more room than the design's English, the buttons widen towards the check boxes and then
+    // towards the edge, and the speed's label into the unit's slack, the speed box moving over with it.
+    function roomForTheWords() {
+        // The design's unit as laid out now: the client area is 432 of them wide, whatever --u resolves to.
+        const unit = $('Ok_Button').closest('.client').getBoundingClientRect().width / 432;
+        const measure = document.createElement('canvas').getContext('2d');
+        const needed = (id) => {
+            measure.font = getComputedStyle($(id)).font;
+            return Math.ceil(measure.measureText($(id).textContent).width / unit);
+        };
+        const place = (id, left, width) => {
+            $(id).style.left = `calc(${left} * var(--u))`;
+            $(id).style.width = `calc(${width} * var(--u))`;
+        };
+        const buttons = ['Ok_Button', 'Cancel_Button', 'Default_Button'];
+        const buttonsGrowth = Math.min(21, Math.max(0, ...buttons.map((id) => needed(id) + 12 - 97)));
+        buttons.forEach((id) => place(id, 320 - Math.min(buttonsGrowth, 11), 97 + buttonsGrowth));
+        const labelGrowth = Math.min(32, Math.max(0, needed('Speed_Label1') - 87));
+        place('Speed_Label1', 26, 87 + labelGrowth);
+        place('Speed_Edit', 120 + labelGrowth, 81);
+        place('Speed_Label2', 210 + labelGrowth, 95 - labelGrowth);
     }
 
     function endDialog(result) {
