@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Spara &amp;fönsterläge.</translation>
+        <translation>Spara Spara &amp;fönsterläge.amp;fönsterposition.</translation>
     </message>
 </context>
 <context>
