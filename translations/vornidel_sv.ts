@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>Spara Spara &amp;fönsterläge.amp;fönsterposition.</translation>
+        <translation>Spara &amp;fönsterposition.</translation>
     </message>
 </context>
 <context>
