@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 #include <array>
 
 #include "display/TranslatedText.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr QSize DesignedClientSize{432, 232};
 constexpr int DesignedFontHeight = 20;
+// The least room between two controls, or between a control and the dialog's edge, when one grows.
+constexpr int ControlGap = 8;
 
 // The letter after a single "&" in a caption, as a key code; 0 when the caption has none.
 int accessKey(const QString& caption) {
@@ -70,6 +74,8 @@ void TOptionDialog::MakeControls() {
     WindowPosition_ChkBox.Made(new QCheckBox(Translated(text::OptionWindowPosition), this));
     place(WindowPosition_ChkBox, 24, 176, 281, 33);
 
+    GrowToFit();
+
     setTabOrder(Ok_Button, Cancel_Button);
     setTabOrder(Cancel_Button, Default_Button);
     setTabOrder(Default_Button, Speed_Edit);
@@ -83,8 +89,47 @@ void TOptionDialog::MakeControls() {
     connect(Default_Button.Get(), &QPushButton::clicked, this, &TOptionDialog::Default_ButtonClick);
 }
 
+void TOptionDialog::GrowToFit() {
+    // A word wider than its designed control makes the control grow into the room the design leaves
+    // beside it, never further: the buttons' column to the left up to the check boxes' edge and then to
+    // the right up to the dialog's margin; the speed's caption to the right, moving the box and its unit
+    // along. A language whose words fit keeps the design's places to the pixel.
+    const int gap = Scaled(ControlGap, scale);
+    int buttonsNeed = 0;
+    for (QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int margins = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                            2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        buttonsNeed = std::max(buttonsNeed, button->fontMetrics().horizontalAdvance(caption) + margins);
+    }
+    const QRect column = Ok_Button->geometry();
+    if (buttonsNeed > column.width()) {
+        const int leftmost = Sound_ChkBox->geometry().right() + 1 + gap;
+        const int rightmost = width() - gap;
+        const int left = std::max(leftmost, column.right() + 1 - buttonsNeed);
+        const int right = std::min(rightmost, left + buttonsNeed);
+        for (QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
+            const QRect place = button->geometry();
+            button->setGeometry(left, place.top(), right - left, place.height());
+        }
+    }
+
+    const int speedNeed = Speed_Label1->sizeHint().width();
+    const int speedExtra = speedNeed - Speed_Label1->width();
+    if (speedExtra > 0) {
+        // The unit keeps its right edge and gives up what it can spare.
+        const int spare = Speed_Label2->width() - Speed_Label2->sizeHint().width();
+        const int shift = std::min(speedExtra, std::max(0, spare));
+        Speed_Label1->resize(Speed_Label1->width() + shift, Speed_Label1->height());
+        Speed_Edit->move(Speed_Edit->x() + shift, Speed_Edit->y());
+        const QRect unit = Speed_Label2->geometry();
+        Speed_Label2->setGeometry(unit.left() + shift, unit.top(), unit.width() - shift, unit.height());
+    }
+}
+
 void TOptionDialog::SetOptions(const AppSystemOption& o) {
-    const OptionFields fields = FieldsFromOptions(o);
+    const OptionFields fields = FieldsFromOptions(o, TranslatedUtf8(text::Digits));
     Speed_Edit->setText(QString::fromStdString(fields.speed));
     Sound_ChkBox->setChecked(fields.sound);
     Characters_ChkBox->setChecked(fields.characters);
@@ -95,7 +140,8 @@ void TOptionDialog::SetOptions(const AppSystemOption& o) {
 AppSystemOption TOptionDialog::GetOptions() const {
     return OptionsFromFields({Speed_Edit->text().toStdString(), Sound_ChkBox->isChecked(),
                               Characters_ChkBox->isChecked(), Highscore_ChkBox->isChecked(),
-                              WindowPosition_ChkBox->isChecked()});
+                              WindowPosition_ChkBox->isChecked()},
+                             TranslatedUtf8(text::Digits));
 }
 
 void TOptionDialog::FormShow() {

@@ -50,6 +50,9 @@ void Renderer::ShowStatus(const QString& text) {
     QPainter canvas(&backBuffer.image);
     canvas.setClipRect(StatusRect);
     canvas.setFont(backBuffer.font);
+    // A line in a language written right to left reads from its right end, its full stop at the left;
+    // only the text's own order turns, the strip and the text's place stay.
+    canvas.setLayoutDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     canvas.setPen(QColor::fromRgb(0xFF000000u | layout::StatusTextColour));
     // (x, y) is the text's top-left corner, so the baseline lies one ascent below it.
     canvas.drawText(x, y + metrics.ascent(), text);
