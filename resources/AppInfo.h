@@ -11,7 +11,7 @@ struct AppInfoStrings {
     const char* lineBreak;
 };
 
-// The platform line and the notice are translated; their English lives with the other texts.
+// The design's pieces; the about box shows them as one translated sentence, text::IdentityLine.
 inline constexpr AppInfoStrings AppInfo{
-    "Vornidel", text::IdentityPlatform.english, "version 1.0.1", text::IdentityNotice.english, "\r\n",
+    "Vornidel", "for Win 32", "version 1.0.1", "© 2026 the Vornidel developers.", "\r\n",
 };

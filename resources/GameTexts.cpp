@@ -1,30 +1,27 @@
-// GameTexts: the about box's line, joined from the identity strings.
+// GameTexts: the about box's line, with the title and the version's number put into its sentence.
 #include "resources/GameTexts.h"
 
 #include <string_view>
 
 #include "resources/AppInfo.h"
 
-namespace {
-
-// "version 1.0.1" with the word in the player's language.
-std::string versionText(const TranslateFunction& translate) {
-    const std::string_view version = AppInfo.version;
-    constexpr std::string_view Word = "version ";
-    if (!version.starts_with(Word)) {
-        return std::string(version);
-    }
-    std::string pattern = translate(text::IdentityVersion);
-    const std::size_t marker = pattern.find("%1");
-    if (marker != std::string::npos) {
-        pattern.replace(marker, 2, version.substr(Word.size()));
-    }
-    return pattern;
-}
-
-} // namespace
-
 std::string AboutLine(const TranslateFunction& translate) {
-    return std::string(AppInfo.title) + " " + translate(text::IdentityPlatform) + " " +
-           versionText(translate) + ". " + translate(text::IdentityNotice);
+    constexpr std::string_view Word = "version ";
+    std::string_view number = AppInfo.version;
+    if (number.starts_with(Word)) {
+        number.remove_prefix(Word.size());
+    }
+    // One pass, so that neither piece put in is read for markers itself.
+    const std::string pattern = translate(text::IdentityLine);
+    std::string line;
+    line.reserve(pattern.size() + 16);
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+            line += pattern[i + 1] == '1' ? std::string_view(AppInfo.title) : number;
+            ++i;
+        } else {
+            line += pattern[i];
+        }
+    }
+    return line;
 }

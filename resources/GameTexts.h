@@ -57,13 +57,13 @@ inline constexpr GameText OptionHighscore = TranslatableText("TOptionDialog", "&
 inline constexpr GameText OptionWindowPosition =
     TranslatableText("TOptionDialog", "Reserve &window position.");
 
-// The about box, and the identity strings of AppInfo it shows.
+// The about box, and the identity line it shows.
 inline constexpr GameText AboutCaption = TranslatableText("TAboutDialog", "About");
 inline constexpr GameText AboutOk = TranslatableText("TAboutDialog", "OK");
-inline constexpr GameText IdentityPlatform = TranslatableText("AppInfo", "for Win 32");
-inline constexpr GameText IdentityNotice = TranslatableText("AppInfo", "© 2026 the Vornidel developers.");
-//: The about box's version; %1 is the number, 1.0.1.
-inline constexpr GameText IdentityVersion = TranslatableText("AppInfo", "version %1");
+//: The about box's one line: %1 is the title, Vornidel, and %2 the version's number, 1.0.1; both stay as
+//: they are. Order and punctuate the sentence as the language does.
+inline constexpr GameText IdentityLine =
+    TranslatableText("AppInfo", "%1 for Win 32 version %2. © 2026 the Vornidel developers.");
 
 // How the language is written and counted.
 //: "RTL" for a language written right to left, "LTR" for any other: Qt mirrors the menus and dialogs by
@@ -84,7 +84,6 @@ inline constexpr GameText StorageRefused = TranslatableText(
 // A text in the player's language, as UTF-8; the English itself where there is no translation.
 using TranslateFunction = std::function<std::string(const GameText&)>;
 
-// The about box's line: the title, the platform, the version and the maker's notice, as the design joins
-// them, each piece in the player's language; the version's number stays as it is, so a new version needs
-// no new translation.
+// The about box's line in the player's language: one sentence with the title and the version's number
+// put in, so a new version needs no new translation.
 std::string AboutLine(const TranslateFunction& translate);

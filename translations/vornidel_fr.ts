@@ -4,17 +4,9 @@
 <context>
     <name>AppInfo</name>
     <message>
-        <source>for Win 32</source>
-        <translation>pour Win 32</translation>
-    </message>
-    <message>
-        <source>© 2026 the Vornidel developers.</source>
-        <translation>© 2026 les développeurs de Vornidel.</translation>
-    </message>
-    <message>
-        <source>version %1</source>
-        <extracomment>The about box&apos;s version; %1 is the number, 1.0.1.</extracomment>
-        <translation>version %1</translation>
+        <source>%1 for Win 32 version %2. © 2026 the Vornidel developers.</source>
+        <extracomment>The about box&apos;s one line: %1 is the title, Vornidel, and %2 the version&apos;s number, 1.0.1; both stay as they are. Order and punctuate the sentence as the language does.</extracomment>
+        <translation>%1 pour Win 32, version %2. © 2026 les développeurs de Vornidel.</translation>
     </message>
 </context>
 <context>
@@ -168,7 +160,7 @@
     <message>
         <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
         <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
-        <translation>Ce navigateur ne conserve rien pour le jeu : il se joue avec les réglages par défaut et n’enregistre aucun réglage.</translation>
+        <translation>Ce navigateur ne conserve rien pour le jeu&#x202f;: il se joue avec les réglages par défaut et n’enregistre aucun réglage.</translation>
     </message>
 </context>
 </TS>

@@ -106,17 +106,22 @@ TEST(EnglishTexts, TheStatusLineReadsAsTheRulesWordItWithoutATranslation) {
     EXPECT_EQ(StatusText({StatusKind::Score, 0}), QStringLiteral("Score : 0"));
 }
 
-TEST(EnglishTexts, TheIdentityStringsAreTheOnesOfferedForTranslation) {
-    // AppInfo's translated strings come from the texts' table, which lupdate reads.
+TEST(EnglishTexts, TheIdentityLineIsOneSentenceOfferedForTranslation) {
+    // lupdate reads the texts' table: the line reaches the translators whole, with its two markers.
     std::set<QString> sources;
     for (const Message& m : readTs(SourceFolder + QStringLiteral("/vornidel_de.ts"))) {
         if (m.context == QStringLiteral("AppInfo")) {
             sources.insert(m.source);
         }
     }
-    EXPECT_TRUE(sources.count(QString::fromUtf8(AppInfo.platform)));
-    EXPECT_TRUE(sources.count(QString::fromUtf8(AppInfo.notice)));
-    EXPECT_TRUE(QString::fromUtf8(AppInfo.version).startsWith(QStringLiteral("version ")));
+    EXPECT_EQ(sources, std::set<QString>{QString::fromUtf8(text::IdentityLine.english)});
+    // Untranslated, the sentence is the design's pieces as the design joins them.
+    const TranslateFunction english = [](const GameText& t) { return std::string(t.english); };
+    EXPECT_EQ(AboutLine(english), std::string(AppInfo.title) + " " + AppInfo.platform + " " +
+                                      AppInfo.version + ". " + AppInfo.notice);
+    // The number goes in where the language puts it, the title too, and a marker in neither is read.
+    const TranslateFunction reordered = [](const GameText&) { return std::string("%2 (%1) 100%"); };
+    EXPECT_EQ(AboutLine(reordered), "1.0.1 (Vornidel) 100%");
 }
 
 TEST(ChooseLanguage, TakesTheFirstServedLanguageAndEnglishOtherwise) {

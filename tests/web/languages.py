@@ -41,6 +41,7 @@ LABELS = [
 HELLO, READY, STARTED = 'H e l l o !', 'Ready.', 'Started.'
 SCORE, GAME_OVER = 'Score : %1', 'Gameover.    Score : %1    High : %2'
 QUESTION, SURE, HELP = 'Opening HTML help file.', 'Sure?', 'Help'
+IDENTITY = '%1 for Win 32 version %2. © 2026 the Vornidel developers.'
 
 
 class Words:
@@ -90,17 +91,9 @@ class Speaks:
                          words('TSys', 'Playfield'))
         self.assertEqual(page.status(), words('StatusText', HELLO))
 
-        # The about line: the title, the platform, the version and the maker's notice, each in the language.
+        # The about line: one sentence in the language, with the title and the version's number put in.
         line = page.js("return document.getElementById('MessageLabel').textContent;")
-        start = 'Vornidel %s %s. ' % (words('AppInfo', 'for Win 32'),
-                                      words('AppInfo', 'version %1').replace('%1', '1.0.1'))
-        self.assertTrue(line.startswith(start), line)
-        notice = line[len(start):]
-        if self.expected:
-            self.assertIn(notice, [text for (context, english), text in words.table.items()
-                                   if context == 'AppInfo' and english not in ('for Win 32', 'version %1')])
-        else:
-            self.assertNotEqual(notice, '')
+        self.assertEqual(line, words('AppInfo', IDENTITY).replace('%1', 'Vornidel').replace('%2', '1.0.1'))
 
         page.key('F1')
         self.assertEqual(page.js("return [document.getElementById('Box_Caption').textContent,"
