@@ -21,6 +21,8 @@
     const MB_ICONWARNING = 0x30;
 
     const $ = (id) => document.getElementById(id);
+    // A text whose first letter is of a script written right to left, as Qt decides a text's direction.
+    const RightToLeftText = /^[^\p{L}]*[\p{Script=Arabic}\p{Script=Hebrew}\p{Script=Syriac}\p{Script=Thaana}]/u;
     const canvas = $('Playfield');
     let context = canvas.getContext('2d');
     let game = null;
@@ -184,6 +186,9 @@
         context.font = (16 * s) + 'px Arial, "Liberation Sans", sans-serif';
         context.fontKerning = 'none';
         context.textBaseline = 'alphabetic';
+        // A line in a language written right to left reads from its right end; its place stays.
+        context.direction = RightToLeftText.test(status.text) ? 'rtl' : 'ltr';
+        context.textAlign = 'left';
         const metrics = context.measureText(status.text);
         const width = Math.round(metrics.width / s);
         const ascent = Math.round(metrics.fontBoundingBoxAscent / s);
@@ -221,6 +226,39 @@
         about.height = size;
         about.getContext('2d').putImageData(image, 0, 0);
         afterFirstFrame(() => { $('icon').href = about.toDataURL('image/png'); });
+    }
+
+    // A language written right to left mirrors the menus and the dialogs, as the desktop does; never the
+    // canvas, whose board and strip are the same picture in every language.
+    function setDirection(rightToLeft) {
+        for (const id of ['MainMenu', 'PopupMenu', 'Notice', 'OptionDialog', 'AboutDialog', 'MessageBox']) {
+            $(id).dir = rightToLeft ? 'rtl' : 'ltr';
+        }
+    }
+
+    // Where the speed's caption is wider than its designed place it grows, as on the desktop, pushing the
+    // box and its unit along; the unit keeps its far edge and gives up only the room its text leaves.
+    function growSpeedCaption() {
+        const caption = $('Speed_Label1');
+        const box = $('Speed_Edit');
+        const unit = $('Speed_Label2');
+        for (const element of [caption, box, unit]) {
+            element.style.width = '';
+            element.style.insetInlineStart = '';
+        }
+        const extra = caption.scrollWidth - caption.clientWidth;
+        if (extra <= 0) {
+            return;
+        }
+        const text = document.createRange();
+        text.selectNodeContents(unit);
+        const spare = Math.max(0, unit.clientWidth - Math.ceil(text.getBoundingClientRect().width));
+        const shift = Math.min(extra, spare);
+        caption.style.width = (caption.offsetWidth + shift) + 'px';
+        for (const element of [box, unit]) {
+            element.style.insetInlineStart = (parseFloat(getComputedStyle(element).insetInlineStart) + shift) + 'px';
+        }
+        unit.style.width = (unit.offsetWidth - shift) + 'px';
     }
 
     function notice(text) {
@@ -593,6 +631,7 @@
     function openDialogNumber(number) {
         if (number === 0) {
             showDialog($('OptionDialog'), $('Ok_Button'));
+            growSpeedCaption();
         } else {
             showDialog($('AboutDialog'), $('OkButton'));
         }
@@ -692,7 +731,7 @@
             const translation = texts[context + '\u0004' + english];
             return translation === undefined ? null : translation;
         },
-        setLabel, setIdentity, notice, fetchFile, storageRead, storageWrite,
+        setLabel, setIdentity, setDirection, notice, fetchFile, storageRead, storageWrite,
         audioEnable, audioKeep, audioEffect, audioPlay,
         setOptions,
         openDialog: openDialogNumber,
