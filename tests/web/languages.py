@@ -104,7 +104,9 @@ class Speaks:
         page.key('Space')
         self.assertEqual(page.status(), words('StatusText', READY))
         shown = page.run_to_game_over()
-        self.assertEqual(shown[:2], [words('StatusText', STARTED), words('StatusText', SCORE).replace('%1', '1')])
+        # The numbers in the language's own digits, as its translation names them.
+        one = words('Numbers', '0123456789')[1]
+        self.assertEqual(shown[:2], [words('StatusText', STARTED), words('StatusText', SCORE).replace('%1', one)])
         over = re.escape(words('StatusText', GAME_OVER)).replace('%1', r'(\d+)').replace('%2', r'(\d+)')
         numbers = re.fullmatch(over, shown[2])
         self.assertIsNotNone(numbers, shown[2])
