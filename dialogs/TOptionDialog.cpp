@@ -95,16 +95,20 @@ void TOptionDialog::GrowToFit() {
     // the right up to the dialog's margin; the speed's caption to the right, moving the box and its unit
     // along. A language whose words fit keeps the design's places to the pixel.
     const int gap = Scaled(ControlGap, scale);
+    // A caption that leaves the button no room at all grows it, to the caption and the style's margins.
+    const QRect column = Ok_Button->geometry();
+    bool buttonsCut = false;
     int buttonsNeed = 0;
     for (QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
         QString caption = button->text();
         caption.remove(QLatin1Char('&'));
+        const int advance = button->fontMetrics().horizontalAdvance(caption);
         const int margins = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
                             2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        buttonsNeed = std::max(buttonsNeed, button->fontMetrics().horizontalAdvance(caption) + margins);
+        buttonsCut = buttonsCut || advance >= column.width();
+        buttonsNeed = std::max(buttonsNeed, advance + margins);
     }
-    const QRect column = Ok_Button->geometry();
-    if (buttonsNeed > column.width()) {
+    if (buttonsCut) {
         const int leftmost = Sound_ChkBox->geometry().right() + 1 + gap;
         const int rightmost = width() - gap;
         const int left = std::max(leftmost, column.right() + 1 - buttonsNeed);

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QLineEdit>
+#include <QFrame>
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -28,6 +31,10 @@
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << 'x' << rect.height() << '+' << rect.left() << '+' << rect.top();
 }
 
 namespace {
@@ -244,6 +251,8 @@ protected:
         language = QString::fromStdString(GetParam());
         ASSERT_TRUE(game.load(QStringLiteral("vornidel_") + language, BuiltFolder)) << GetParam();
         QCoreApplication::installTranslator(&game);
+        // As the start does once the translation is in.
+        QGuiApplication::setLayoutDirection(LayoutDirection());
         if (qt.load(QStringLiteral("qtbase_") + language,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&qt);
@@ -255,7 +264,45 @@ protected:
         GameFixture::TearDown();
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&game);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
+
+    // Each control of the options dialog and the about box at `pixelsPerInch`, by name, where it stands:
+    // in the language's words, or with the design's English.
+    std::vector<std::pair<std::string, QRect>> dialogPlaces(int pixelsPerInch, bool english) {
+        if (english) {
+            QCoreApplication::removeTranslator(&game);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        }
+        TOptionDialog options(nullptr, pixelsPerInch / 120.0);
+        TAboutDialog about(nullptr, pixelsPerInch / 120.0);
+        std::vector<std::pair<std::string, QRect>> places{
+            {"Ok_Button", options.Ok_Button->geometry()},
+            {"Cancel_Button", options.Cancel_Button->geometry()},
+            {"Default_Button", options.Default_Button->geometry()},
+            {"Speed_Label1", options.Speed_Label1->geometry()},
+            {"Speed_Edit", options.Speed_Edit->geometry()},
+            {"Speed_Label2", options.Speed_Label2->geometry()},
+            {"Sound_ChkBox", options.Sound_ChkBox->geometry()},
+            {"Characters_ChkBox", options.Characters_ChkBox->geometry()},
+            {"Highscore_ChkBox", options.Highscore_ChkBox->geometry()},
+            {"WindowPosition_ChkBox", options.WindowPosition_ChkBox->geometry()},
+            {"MessageBevel", about.MessageBevel->geometry()},
+            {"MessageLabel", about.MessageLabel->geometry()},
+            {"MessageImage", about.MessageImage->geometry()},
+            {"OkButton", about.OkButton->geometry()},
+        };
+        optionsWidth = options.width();
+        aboutWidth = about.width();
+        if (english) {
+            QCoreApplication::installTranslator(&game);
+            QGuiApplication::setLayoutDirection(LayoutDirection());
+        }
+        return places;
+    }
+
+    int optionsWidth = 0;
+    int aboutWidth = 0;
 
     QString language;
     QTranslator game;
@@ -375,6 +422,107 @@ TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
     EXPECT_NE(form->MainMenu_Game_Exit->text(), QStringLiteral("E&xit"));
     // Qt's own words too: the shortcut's key name in a menu item comes from Qt's translation.
     EXPECT_FALSE(form->MainMenu_Game_Start->shortcut().toString(QKeySequence::NativeText).isEmpty());
+}
+
+// The languages written right to left; every other one reads left to right.
+const std::set<std::string> RightToLeft{"ar"};
+
+TEST_P(Translated, ARightToLeftLanguageMirrorsTheMenusButNeverThePlayfield) {
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    EXPECT_EQ(LayoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    form->show();
+    QMenuBar* bar = form->menuBar();
+    const QRect gameTitle = bar->actionGeometry(form->MainMenu_Game->menuAction());
+    const QRect helpTitle = bar->actionGeometry(form->MainMenu_Help->menuAction());
+    ASSERT_FALSE(gameTitle.isEmpty());
+    // Help at the left of Game where the language reads from the right, as its desktop lays a menu bar.
+    EXPECT_EQ(helpTitle.left() < gameTitle.left(), mirrored)
+        << "Game at " << gameTitle.left() << ", Help at " << helpTitle.left();
+    EXPECT_EQ(form->MainMenu_Game->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    // The board, its cells and the status strip: the same picture whatever the language.
+    EXPECT_EQ(form->client->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(form->client->geometry().left(), 0);
+}
+
+// The controls a language's words made grow, because no correct word of the language's desktop fits
+// the design's: the buttons' column for Dutch "Annuleren" and "Standaard" and Turkish "Varsayılan"; the
+// speed's caption (moving its box and unit) for Dutch "Snelheid", Czech "Rychlost" and Swedish
+// "Hastighet". Every other control of every language stands where the design puts it, mirrored where
+// the language reads from the right.
+const std::set<std::string> ButtonsColumn{"Ok_Button", "Cancel_Button", "Default_Button"};
+const std::set<std::string> SpeedRow{"Speed_Label1", "Speed_Edit", "Speed_Label2"};
+const std::map<std::string, std::set<std::string>> Grown{
+    {"nl", {"Ok_Button", "Cancel_Button", "Default_Button", "Speed_Label1", "Speed_Edit", "Speed_Label2"}},
+    {"tr", ButtonsColumn},
+    {"cs", SpeedRow},
+    {"sv", SpeedRow},
+};
+
+TEST_P(Translated, ControlsStandWhereTheDesignPutsThemUnlessTheLanguageNeedsMoreRoom) {
+    const auto inAbout = [](const std::string& name) { return name.starts_with("Message") || name == "OkButton"; };
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    const auto grown = Grown.count(GetParam()) != 0 ? Grown.at(GetParam()) : std::set<std::string>{};
+    for (const int pixelsPerInch : {96, 120, 144}) {
+        const auto designed = dialogPlaces(pixelsPerInch, true);
+        const auto shown = dialogPlaces(pixelsPerInch, false);
+        ASSERT_EQ(shown.size(), designed.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto& [name, place] = shown[i];
+            const std::string where = GetParam() + " at " + std::to_string(pixelsPerInch) + ": " + name;
+            const int width = inAbout(name) ? aboutWidth : optionsWidth;
+            QRect expected = designed[i].second;
+            if (mirrored) {
+                expected.moveLeft(width - expected.right() - 1);
+            }
+            if (grown.count(name) == 0) {
+                EXPECT_EQ(place, expected) << where;
+                continue;
+            }
+            // A grown control keeps its row and stays inside the dialog, clear of every other control.
+            EXPECT_EQ(place.top(), expected.top()) << where;
+            EXPECT_EQ(place.height(), expected.height()) << where;
+            EXPECT_GE(place.left(), 0) << where;
+            EXPECT_LE(place.right(), width - 1) << where;
+            for (std::size_t j = 0; j < shown.size(); ++j) {
+                const bool sameDialog = inAbout(shown[j].first) == inAbout(name);
+                if (j != i && sameDialog && shown[j].first != "MessageBevel") {
+                    EXPECT_FALSE(place.intersects(shown[j].second)) << where << " over " << shown[j].first;
+                }
+            }
+        }
+    }
+}
+
+// The digits each language counts with where they are not 0-9.
+const std::map<std::string, QString> OwnDigits{{"ar", QStringLiteral("٠١٢٣٤٥٦٧٨٩")}};
+
+TEST_P(Translated, TheStatusLineAndTheSpeedBoxWriteTheSameDigits) {
+    const auto shown = [](const GameText& text) { return QCoreApplication::translate(text.context, text.english); };
+    const QString digits = shown(text::Digits);
+    EXPECT_EQ(digits, OwnDigits.count(GetParam()) != 0 ? OwnDigits.at(GetParam()) : QStringLiteral("0123456789"));
+    ASSERT_EQ(digits.size(), 10);
+    for (int value = 0; value < 10; ++value) {
+        EXPECT_EQ(digits[value].digitValue(), value) << GetParam();
+    }
+    const auto written = [&](const char* ascii) {
+        QString out;
+        for (const char* c = ascii; *c != '\0'; ++c) {
+            out += digits[*c - '0'];
+        }
+        return out;
+    };
+    EXPECT_EQ(StatusText({StatusKind::Score, 905}), shown(text::StatusScore).replace("%1", written("905")));
+    EXPECT_EQ(StatusText({StatusKind::GameOver, 12, 345}),
+              shown(text::StatusGameOver).replace("%1", written("12")).replace("%2", written("345")));
+    TOptionDialog dialog(nullptr, 1.0);
+    AppSystemOption options;
+    options.speed = 275;
+    dialog.SetOptions(options);
+    EXPECT_EQ(dialog.Speed_Edit->text(), written("275"));
+    EXPECT_EQ(dialog.GetOptions().speed, 275);
+    // 0-9 too, as every keyboard types them.
+    dialog.Speed_Edit->setText(QStringLiteral("310"));
+    EXPECT_EQ(dialog.GetOptions().speed, 310);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Translated, ::testing::ValuesIn(languages()),
