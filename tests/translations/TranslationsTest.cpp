@@ -244,6 +244,59 @@ TEST(HelpLanguage, EveryLanguageHasItsPageBesideTheGame) {
     }
 }
 
+// The status strip's text as drawn, whatever the language installed.
+class StatusStrip : public GameFixture {
+protected:
+    struct Ink {
+        int left, right, top, bottom;
+    };
+
+    // The runs of the strip's columns that hold any of the text's ink, left to right, each with the rows
+    // its ink spans.
+    std::vector<Ink> inkRuns() const {
+        const QImage strip = statusStrip();
+        std::vector<Ink> runs;
+        for (int x = 0; x < strip.width(); ++x) {
+            for (int y = 0; y < strip.height(); ++y) {
+                if (strip.pixel(x, y) == WindowColour) {
+                    continue;
+                }
+                if (runs.empty() || runs.back().right < x - 1) {
+                    runs.push_back({x, x, y, y});
+                }
+                Ink& run = runs.back();
+                run.right = x;
+                run.top = std::min(run.top, y);
+                run.bottom = std::max(run.bottom, y);
+            }
+        }
+        return runs;
+    }
+};
+
+// A line in a script written right to left ends at its left: its full stop, a dot on the baseline, stands
+// there apart from the word. The line keeps the strip's centre, as every line does.
+TEST_F(StatusStrip, ALineWrittenRightToLeftEndsAtItsLeftInTheSamePlace) {
+    const struct {
+        QString text;
+        bool stopAtTheLeft;
+    } cases[] = {
+        {QStringLiteral("بدأت الجولة."), true},
+        {QStringLiteral("Started."), false},
+    };
+    for (const auto& c : cases) {
+        form->renderer->ShowStatus(c.text);
+        const auto runs = inkRuns();
+        ASSERT_GE(runs.size(), 2u) << c.text.toStdString();
+        const Ink stop = c.stopAtTheLeft ? runs.front() : runs.back();
+        EXPECT_LE(stop.bottom - stop.top, 3) << c.text.toStdString() << ": no full stop at that end";
+        EXPECT_LE(stop.right - stop.left, 3) << c.text.toStdString() << ": no full stop at that end";
+        const int left = runs.front().left;
+        const int right = StatusRect.width() - 1 - runs.back().right;
+        EXPECT_LE(std::abs(left - right), 3) << c.text.toStdString() << ": " << left << " and " << right;
+    }
+}
+
 // The game, its menus and its dialogs in one language, with its translators installed as at start.
 class Translated : public GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:
