@@ -23,17 +23,27 @@ caption() {
 
 # Starts the game under a locale, checks what the tree shows, and ends it.
 check_language() {
-    local locale=$1 ts=$2 win tree expected shot game_left help_left ok_left sound_left
+    local locale=$1 ts=$2 win tree expected shot board game_left help_left ok_left sound_left
     GAME_ENV=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE= LC_ALL= LC_MESSAGES= "LANG=$locale")
     start_game
     win=$(wait_window Vornidel)
     focus "$win"
     wait_accessible
     tree=$(atspi tree)
-    # The title screen's board as drawn, above the status strip, whose words are the language's own.
+    # The title screen's board as drawn, above the status strip, whose words are the language's own:
+    # taken once two captures a moment apart agree, so a start still painting is not taken for it.
     shot="$E2E_DIR/window.png"
-    capture "$win" "$shot"
-    convert "$shot" -crop "304x296+0+$(client_top "$shot")" +repage "$E2E_DIR/board-${locale%%.*}.png"
+    board="$E2E_DIR/board-${locale%%.*}.png"
+    : >"$board"
+    for _ in $(seq 50); do
+        capture "$win" "$shot"
+        convert "$shot" -crop "304x296+0+$(client_top "$shot")" +repage "$E2E_DIR/board-now.png"
+        if [ -s "$board" ] && [ "$(compare -metric AE "$board" "$E2E_DIR/board-now.png" null: 2>&1 || true)" = 0 ]; then
+            break
+        fi
+        mv "$E2E_DIR/board-now.png" "$board"
+        sleep 0.2
+    done
     for item in "TSys|&Game" "TSys|&Help" "TSys|&Start" "TSys|&Option" "TSys|E&xit" "TSys|&About" "TSys|Playfield"; do
         if [ -n "$ts" ]; then
             expected=$(atspi shown "$ts" "${item%%|*}" "${item#*|}")
