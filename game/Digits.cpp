@@ -25,8 +25,8 @@ std::optional<std::array<std::string_view, 10>> splitDigits(std::string_view dig
     std::array<std::string_view, 10> each;
     std::size_t count = 0;
     for (std::size_t at = 0; at < digits.size(); ++count) {
-        const std::size_t length = std::min(sequenceLength(static_cast<unsigned char>(digits[at])),
-                                            digits.size() - at);
+        const std::size_t length =
+            std::min(sequenceLength(static_cast<unsigned char>(digits[at])), digits.size() - at);
         if (count == each.size()) {
             return std::nullopt;
         }

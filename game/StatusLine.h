@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "resources/GameTexts.h"
 #include "game/Digits.h"
+#include "resources/GameTexts.h"
 
 enum class StatusKind { Hello, Ready, Started, Score, GameOver };
 

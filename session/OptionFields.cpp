@@ -7,7 +7,8 @@
 #include "settings/StrToIntDef.h"
 
 OptionFields FieldsFromOptions(const AppSystemOption& o, std::string_view digits) {
-    return {WriteDigits(std::to_string(o.speed), digits), o.sound, o.characters, o.highscore, o.windowPosition};
+    return {WriteDigits(std::to_string(o.speed), digits), o.sound, o.characters, o.highscore,
+            o.windowPosition};
 }
 
 AppSystemOption OptionsFromFields(const OptionFields& fields, std::string_view digits) {

@@ -274,7 +274,8 @@ void WebWindow::FlushDirtyCells() {
 }
 
 void WebWindow::ShowStatus(const StatusLine& line) {
-    const std::string text = FormatStatus(Translate(StatusTemplate(line.kind)), line, Translate(text::Digits));
+    const std::string text =
+        FormatStatus(Translate(StatusTemplate(line.kind)), line, Translate(text::Digits));
     playfield->FillStatus();
     web_show_status(text.c_str(), layout::StatusTextColour);
     CopyRect(layout::StatusRect);

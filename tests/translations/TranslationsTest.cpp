@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
-#include <QLineEdit>
-#include <QFrame>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -512,7 +512,9 @@ const std::map<std::string, std::set<std::string>> Grown{
 };
 
 TEST_P(Translated, ControlsStandWhereTheDesignPutsThemUnlessTheLanguageNeedsMoreRoom) {
-    const auto inAbout = [](const std::string& name) { return name.starts_with("Message") || name == "OkButton"; };
+    const auto inAbout = [](const std::string& name) {
+        return name.starts_with("Message") || name == "OkButton";
+    };
     const bool mirrored = RightToLeft.count(GetParam()) != 0;
     const auto grown = Grown.count(GetParam()) != 0 ? Grown.at(GetParam()) : std::set<std::string>{};
     for (const int pixelsPerInch : {96, 120, 144}) {
@@ -550,9 +552,12 @@ TEST_P(Translated, ControlsStandWhereTheDesignPutsThemUnlessTheLanguageNeedsMore
 const std::map<std::string, QString> OwnDigits{{"ar", QStringLiteral("٠١٢٣٤٥٦٧٨٩")}};
 
 TEST_P(Translated, TheStatusLineAndTheSpeedBoxWriteTheSameDigits) {
-    const auto shown = [](const GameText& text) { return QCoreApplication::translate(text.context, text.english); };
+    const auto shown = [](const GameText& text) {
+        return QCoreApplication::translate(text.context, text.english);
+    };
     const QString digits = shown(text::Digits);
-    EXPECT_EQ(digits, OwnDigits.count(GetParam()) != 0 ? OwnDigits.at(GetParam()) : QStringLiteral("0123456789"));
+    EXPECT_EQ(digits,
+              OwnDigits.count(GetParam()) != 0 ? OwnDigits.at(GetParam()) : QStringLiteral("0123456789"));
     ASSERT_EQ(digits.size(), 10);
     for (int value = 0; value < 10; ++value) {
         EXPECT_EQ(digits[value].digitValue(), value) << GetParam();
