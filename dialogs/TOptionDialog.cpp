@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "display/TranslatedText.h"
 #include "session/OptionFields.h"
@@ -17,8 +17,15 @@ namespace {
 
 constexpr QSize DesignedClientSize{432, 232};
 constexpr int DesignedFontHeight = 20;
-// The least room between two controls, or between a control and the dialog's edge, when one grows.
-constexpr int ControlGap = 8;
+
+// The room a language's longer words may take beyond the design's, in design units: the buttons widen
+// towards the check boxes, stopping short of them, and then towards the dialog's edge, stopping short of
+// it; the speed's label widens into the unit's slack, which still holds "(ms)" and its like.
+constexpr int ButtonsMostGrowthLeft = 11;
+constexpr int ButtonsMostGrowth = 21;
+constexpr int SpeedLabelMostGrowth = 32;
+// A caption's margin inside its button, both sides together.
+constexpr int ButtonTextMargin = 12;
 
 // The letter after a single "&" in a caption, as a key code; 0 when the caption has none.
 int accessKey(const QString& caption) {
@@ -47,23 +54,39 @@ void TOptionDialog::MakeControls() {
     };
 
     Ok_Button.Made(new QPushButton(Translated(text::OptionOk), this));
-    place(Ok_Button, 320, 18, 97, 31);
     Ok_Button->setDefault(true);
     Cancel_Button.Made(new QPushButton(Translated(text::OptionCancel), this));
-    place(Cancel_Button, 320, 56, 97, 33);
     Default_Button.Made(new QPushButton(Translated(text::OptionDefault), this));
-    place(Default_Button, 320, 104, 97, 33);
+
+    // The design's English needs no more room than designed; a language whose words do gets it here.
+    const auto beyond = [this](int neededPixels, int designedWidth, int most) {
+        const int needed = static_cast<int>(std::ceil(neededPixels / scale));
+        return std::clamp(needed - designedWidth, 0, most);
+    };
+    int buttonsGrowth = 0;
+    for (const QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
+        QString caption = button->text();
+        caption.remove(QLatin1Char('&'));
+        const int needed = button->fontMetrics().horizontalAdvance(caption) + Scaled(ButtonTextMargin, scale);
+        buttonsGrowth = std::max(buttonsGrowth, beyond(needed, 97, ButtonsMostGrowth));
+    }
+    const int buttonsLeft = 320 - std::min(buttonsGrowth, ButtonsMostGrowthLeft);
+    place(Ok_Button, buttonsLeft, 18, 97 + buttonsGrowth, 31);
+    place(Cancel_Button, buttonsLeft, 56, 97 + buttonsGrowth, 33);
+    place(Default_Button, buttonsLeft, 104, 97 + buttonsGrowth, 33);
 
     Speed_Label1.Made(new QLabel(Translated(text::OptionSpeed), this));
-    place(Speed_Label1, 26, 16, 87, 33);
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2.Made(new QLabel(Translated(text::OptionSpeedUnit), this));
-    place(Speed_Label2, 210, 16, 95, 33);
     Speed_Label2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Speed_Label2->setTextFormat(Qt::PlainText);
     Speed_Edit.Made(new QLineEdit(this));
-    place(Speed_Edit, 120, 16, 81, 28);
+    // With its buddy the label shows its key underlined instead of the "&": measured after.
     Speed_Label1->setBuddy(Speed_Edit);
+    const int labelGrowth = beyond(Speed_Label1->sizeHint().width(), 87, SpeedLabelMostGrowth);
+    place(Speed_Label1, 26, 16, 87 + labelGrowth, 33);
+    place(Speed_Edit, 120 + labelGrowth, 16, 81, 28);
+    place(Speed_Label2, 210 + labelGrowth, 16, 95 - labelGrowth, 33);
 
     Sound_ChkBox.Made(new QCheckBox(Translated(text::OptionSound), this));
     place(Sound_ChkBox, 24, 56, 281, 33);
@@ -73,8 +96,6 @@ void TOptionDialog::MakeControls() {
     place(Highscore_ChkBox, 24, 136, 281, 33);
     WindowPosition_ChkBox.Made(new QCheckBox(Translated(text::OptionWindowPosition), this));
     place(WindowPosition_ChkBox, 24, 176, 281, 33);
-
-    GrowToFit();
 
     setTabOrder(Ok_Button, Cancel_Button);
     setTabOrder(Cancel_Button, Default_Button);
@@ -87,49 +108,6 @@ void TOptionDialog::MakeControls() {
     connect(Ok_Button.Get(), &QPushButton::clicked, this, &QDialog::accept);
     connect(Cancel_Button.Get(), &QPushButton::clicked, this, &QDialog::reject);
     connect(Default_Button.Get(), &QPushButton::clicked, this, &TOptionDialog::Default_ButtonClick);
-}
-
-void TOptionDialog::GrowToFit() {
-    // A word wider than its designed control makes the control grow into the room the design leaves
-    // beside it, never further: the buttons' column to the left up to the check boxes' edge and then to
-    // the right up to the dialog's margin; the speed's caption to the right, moving the box and its unit
-    // along. A language whose words fit keeps the design's places to the pixel.
-    const int gap = Scaled(ControlGap, scale);
-    // A caption that leaves the button no room at all grows it, to the caption and the style's margins.
-    const QRect column = Ok_Button->geometry();
-    bool buttonsCut = false;
-    int buttonsNeed = 0;
-    for (QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
-        QString caption = button->text();
-        caption.remove(QLatin1Char('&'));
-        const int advance = button->fontMetrics().horizontalAdvance(caption);
-        const int margins = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
-                            2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        buttonsCut = buttonsCut || advance >= column.width();
-        buttonsNeed = std::max(buttonsNeed, advance + margins);
-    }
-    if (buttonsCut) {
-        const int leftmost = Sound_ChkBox->geometry().right() + 1 + gap;
-        const int rightmost = width() - gap;
-        const int left = std::max(leftmost, column.right() + 1 - buttonsNeed);
-        const int right = std::min(rightmost, left + buttonsNeed);
-        for (QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
-            const QRect place = button->geometry();
-            button->setGeometry(left, place.top(), right - left, place.height());
-        }
-    }
-
-    const int speedNeed = Speed_Label1->sizeHint().width();
-    const int speedExtra = speedNeed - Speed_Label1->width();
-    if (speedExtra > 0) {
-        // The unit keeps its right edge and gives up what it can spare.
-        const int spare = Speed_Label2->width() - Speed_Label2->sizeHint().width();
-        const int shift = std::min(speedExtra, std::max(0, spare));
-        Speed_Label1->resize(Speed_Label1->width() + shift, Speed_Label1->height());
-        Speed_Edit->move(Speed_Edit->x() + shift, Speed_Edit->y());
-        const QRect unit = Speed_Label2->geometry();
-        Speed_Label2->setGeometry(unit.left() + shift, unit.top(), unit.width() - shift, unit.height());
-    }
 }
 
 void TOptionDialog::SetOptions(const AppSystemOption& o) {

@@ -34,7 +34,5 @@ public:
 
 protected:
     void MakeControls() override;
-    // Widens the controls whose translated words do not fit the design, within the dialog's size.
-    void GrowToFit();
     void keyPressEvent(QKeyEvent* event) override;
 };

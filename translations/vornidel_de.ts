@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Punkte : %1</translation>
+        <translation>Punkte: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Spielende.   Punkte : %1   Rekord : %2</translation>
+        <translation>Spielende.   Punkte: %1   Rekord: %2</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Abbruch</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Default</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Figuren zeichnen.</translation>
+        <translation>&amp;Bilder zeichnen.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -160,7 +160,7 @@
     <message>
         <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
         <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
-        <translation>Dieser Browser speichert nichts für das Spiel: Es spielt mit den Voreinstellungen und sichert keine Einstellungen.</translation>
+        <translation>Dieser Browser speichert nichts für das Spiel: Es läuft mit den Voreinstellungen und sichert keine Einstellungen.</translation>
     </message>
 </context>
 </TS>

@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Puntos : %1</translation>
+        <translation>Puntos: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fin del juego.  Puntos : %1  Récord : %2</translation>
+        <translation>Fin del juego.  Puntos: %1  Récord: %2</translation>
     </message>
 </context>
 <context>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Estándar</translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Ritmo : </translation>
+        <translation>&amp;Velocidad:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Dibujar personajes.</translation>
+        <translation>&amp;Dibujar imágenes.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Tablero</translation>
+        <translation>Área de juego</translation>
     </message>
 </context>
 <context>

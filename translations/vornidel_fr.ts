@@ -29,7 +29,7 @@
     <name>StatusText</name>
     <message>
         <source>H e l l o !</source>
-        <translation>B o n j o u r !</translation>
+        <translation>B o n j o u r&#x202f;!</translation>
     </message>
     <message>
         <source>Ready.</source>
@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Score : %1</translation>
+        <translation>Score&#x202f;: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fin de partie.   Score : %1   Record : %2</translation>
+        <translation>Fin de partie.   Score&#x202f;: %1   Record&#x202f;: %2</translation>
     </message>
 </context>
 <context>
@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>Default</source>
-        <translation>Défaut</translation>
+        <translation>Rétablir</translation>
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Vitesse :</translation>
+        <translation>&amp;Vitesse&#x202f;:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Sure?</source>
-        <translation>Continuer ?</translation>
+        <translation>Continuer&#x202f;?</translation>
     </message>
     <message>
         <source>Help</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Plateau de jeu</translation>
+        <translation>Zone de jeu</translation>
     </message>
 </context>
 <context>

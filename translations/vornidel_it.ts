@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Punti : %1</translation>
+        <translation>Punti: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fine partita.   Punti : %1   Record : %2</translation>
+        <translation>Fine partita.   Punti: %1   Record: %2</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Ritmo : </translation>
+        <translation>&amp;Velocità:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Disegna personaggi.</translation>
+        <translation>&amp;Disegna immagini.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>

@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>得点 : %1</translation>
+        <translation>得点：%1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>ゲームオーバー   得点 : %1   最高 : %2</translation>
+        <translation>ゲーム終了  得点：%1  ハイスコア：%2</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>取消</translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Default</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>速度(&amp;S):</translation>
+        <translation>速度(&amp;S)：</translation>
     </message>
     <message>
         <source>(ms.)</source>
-        <translation>(ミリ秒)</translation>
+        <translation>（ms）</translation>
     </message>
     <message>
         <source>&amp;Play sound.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>キャラクターで描く(&amp;D)</translation>
+        <translation>絵で描く(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>プレイフィールド</translation>
+        <translation>ゲーム画面</translation>
     </message>
 </context>
 <context>

@@ -37,17 +37,17 @@
     </message>
     <message>
         <source>Started.</source>
-        <translation>Start.</translation>
+        <translation>Gra rozpoczęta.</translation>
     </message>
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Wynik : %1</translation>
+        <translation>Wynik: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Koniec gry.   Wynik : %1   Rekord : %2</translation>
+        <translation>Koniec gry.   Wynik: %1   Rekord: %2</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Rysuj postacie.</translation>
+        <translation>&amp;Rysuj obrazki.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Plansza</translation>
+        <translation>Pole gry</translation>
     </message>
 </context>
 <context>

@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Pontos : %1</translation>
+        <translation>Pontos: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Fim de jogo.  Pontos : %1  Recorde : %2</translation>
+        <translation>Fim de jogo.  Pontos: %1  Recorde: %2</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Ritmo : </translation>
+        <translation>&amp;Velocidade:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Desenhar personagens.</translation>
+        <translation>&amp;Desenhar imagens.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>Playfield</source>
-        <translation>Tabuleiro</translation>
+        <translation>Área de jogo</translation>
     </message>
 </context>
 <context>

@@ -37,17 +37,17 @@
     </message>
     <message>
         <source>Started.</source>
-        <translation>Старт.</translation>
+        <translation>Игра началась.</translation>
     </message>
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Очки : %1</translation>
+        <translation>Очки: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Конец игры.   Очки : %1   Рекорд : %2</translation>
+        <translation>Конец игры.   Очки: %1   Рекорд: %2</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Темп : </translation>
+        <translation>&amp;Скорость:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Рисовать фигурки.</translation>
+        <translation>&amp;Рисовать картинки.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>

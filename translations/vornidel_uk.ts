@@ -37,17 +37,17 @@
     </message>
     <message>
         <source>Started.</source>
-        <translation>Старт.</translation>
+        <translation>Гру розпочато.</translation>
     </message>
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>Очки : %1</translation>
+        <translation>Очки: %1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>Кінець гри.   Очки : %1   Рекорд : %2</translation>
+        <translation>Кінець гри.   Очки: %1   Рекорд: %2</translation>
     </message>
 </context>
 <context>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Відміна</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Default</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>&amp;Темп : </translation>
+        <translation>&amp;Швидкість:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>&amp;Малювати фігурки.</translation>
+        <translation>&amp;Малювати картинки.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>

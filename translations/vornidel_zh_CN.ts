@@ -42,12 +42,12 @@
     <message>
         <source>Score : %1</source>
         <extracomment>The score during a run; %1 is the number of hits.</extracomment>
-        <translation>得分 : %1</translation>
+        <translation>得分：%1</translation>
     </message>
     <message>
         <source>Gameover.    Score : %1    High : %2</source>
         <extracomment>The end of a run; %1 is its score, %2 the best score. Keep it short: it has one line of the playfield&apos;s width, three-digit numbers included.</extracomment>
-        <translation>游戏结束   得分 : %1   最高分 : %2</translation>
+        <translation>游戏结束   得分：%1   最高分：%2</translation>
     </message>
 </context>
 <context>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>速度(&amp;S):</translation>
+        <translation>速度(&amp;S)：</translation>
     </message>
     <message>
         <source>(ms.)</source>
-        <translation>(毫秒)</translation>
+        <translation>（毫秒）</translation>
     </message>
     <message>
         <source>&amp;Play sound.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>绘制角色图案(&amp;D)</translation>
+        <translation>绘制图案(&amp;D)</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Sure?</source>
-        <translation>确定吗？</translation>
+        <translation>是否继续？</translation>
     </message>
     <message>
         <source>Help</source>

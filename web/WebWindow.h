@@ -13,6 +13,7 @@
 #include "game/GameFrontEnd.h"
 #include "session/GameSession.h"
 #include "session/OptionFields.h"
+#include "web/WebPads.h"
 #include "web/WebSound.h"
 
 class WebWindow : public GameFrontEnd, private PlayfieldWindow {
@@ -76,6 +77,8 @@ public:
     AppGame* game = nullptr;
     std::unique_ptr<Playfield> playfield;
     WebSound sound;
+    // The pads steer the game the page shows, as the keyboard does.
+    WebPads pads;
 
 private:
     void CopyRect(const layout::Rect& rect) override;

@@ -81,6 +81,20 @@ EMSCRIPTEN_KEEPALIVE void vornidel_file(int tag, std::uint8_t* bytes, int length
     window.sound.TakeFile(tag, std::move(image));
 }
 
+// The page's pads, by the browser's numbers for them: one came, one went, and one's state now (the buttons
+// as WebPads::Held bits, the left stick from -1 to 1).
+EMSCRIPTEN_KEEPALIVE void vornidel_pad_connected(int pad) {
+    window.pads.Connected(pad);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornidel_pad_disconnected(int pad) {
+    window.pads.Disconnected(pad);
+}
+
+EMSCRIPTEN_KEEPALIVE void vornidel_pad(int pad, unsigned buttons, double x, double y) {
+    window.pads.State(pad, buttons, x, y, [](std::uint16_t key) { window.FormKeyDown(key); });
+}
+
 // The page's audio started, at this rate.
 EMSCRIPTEN_KEEPALIVE void vornidel_audio_ready(int rate) {
     window.sound.AudioReady(rate);

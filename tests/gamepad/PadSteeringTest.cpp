@@ -1,7 +1,10 @@
 // The pads' buttons and stick as keys: what steers, what deals, and what a resting or drifting stick does
-// (nothing).
+// (nothing). The cases are the table in steering.txt, which the browser's pad tests read too.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,75 @@ PadEvent Pressed(PadControl control, std::int32_t pad = 1) {
 
 PadEvent Moved(PadControl axis, int value, std::int32_t pad = 1) {
     return {PadMoved, axis, static_cast<std::int16_t>(value), pad};
+}
+
+const std::map<std::string, std::uint16_t> Keys = {
+    {"Up", vk::Up}, {"Down", vk::Down}, {"Left", vk::Left}, {"Right", vk::Right}, {"Space", vk::Space},
+};
+
+const std::map<std::string, PadControl> Controls = {
+    {"Up", PadUp},       {"Down", PadDown},   {"Left", PadLeft},
+    {"Right", PadRight}, {"South", PadSouth}, {"Start", PadStart},
+};
+
+// The lines of one section of the table, without comments and blank lines.
+std::vector<std::string> Section(const std::string& name) {
+    std::ifstream in(VORNIDEL_STEERING_CASES);
+    std::vector<std::string> lines;
+    std::string line;
+    bool inside = false;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        if (line[0] == '[') {
+            inside = line == "[" + name + "]";
+        } else if (inside) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+std::uint16_t KeyNamed(const std::string& name) {
+    const auto key = Keys.find(name);
+    return key == Keys.end() ? 0 : key->second;
+}
+
+struct StickCase {
+    std::string what;
+    std::vector<std::pair<int, int>> path;
+    std::vector<std::uint16_t> keys;
+};
+
+// "name: x,y x,y -> keys"; a line that does not read so gives a case without a path, which fails.
+StickCase ReadStickCase(const std::string& line) {
+    StickCase c{line, {}, {}};
+    const auto colon = line.find(": ");
+    const auto arrow = line.find(" ->");
+    if (colon == std::string::npos || arrow == std::string::npos || arrow < colon) {
+        return c;
+    }
+    c.what = line.substr(0, colon);
+    std::istringstream positions(line.substr(colon + 2, arrow - colon - 2));
+    std::string position;
+    while (positions >> position) {
+        std::istringstream pair(position);
+        int x = 0;
+        int y = 0;
+        char comma = 0;
+        if (!(pair >> x >> comma >> y) || comma != ',' || !pair.eof()) {
+            c.path.clear();
+            return c;
+        }
+        c.path.emplace_back(x, y);
+    }
+    std::istringstream keys(line.substr(arrow + 3));
+    std::string key;
+    while (keys >> key) {
+        c.keys.push_back(KeyNamed(key));
+    }
+    return c;
 }
 
 // The keys a sequence of stick positions gives on one pad. As a pad reports them, each position comes as
@@ -41,79 +113,44 @@ std::vector<std::uint16_t> KeysOfStick(const std::vector<std::pair<int, int>>& p
     return keys;
 }
 
+// Every case of a section of the table, through one pad's steering.
+void ExpectStickCases(const std::string& section) {
+    const std::vector<std::string> lines = Section(section);
+    ASSERT_FALSE(lines.empty()) << "no [" << section << "] in " VORNIDEL_STEERING_CASES;
+    for (const std::string& line : lines) {
+        const StickCase c = ReadStickCase(line);
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.path.empty()) << "a case reads \"name: x,y x,y -> keys\"";
+        EXPECT_EQ(KeysOfStick(c.path), c.keys);
+    }
+}
+
 } // namespace
 
 TEST(PadSteering, EachButtonStandsForItsKey) {
-    const struct {
-        PadControl control;
-        std::uint16_t key;
-    } cases[] = {
-        {PadUp, vk::Up},       {PadDown, vk::Down},   {PadLeft, vk::Left},
-        {PadRight, vk::Right}, {PadSouth, vk::Space}, {PadStart, vk::Space},
-    };
+    const std::vector<std::string> lines = Section("buttons");
+    ASSERT_EQ(lines.size(), Controls.size()) << "every control has its line in " VORNIDEL_STEERING_CASES;
     PadSteering steering;
-    for (const auto& [control, key] : cases) {
-        SCOPED_TRACE(control);
-        EXPECT_EQ(steering.take(Pressed(control)), key);
-        EXPECT_EQ(steering.take(Pressed(control)), key) << "every press counts, as every key press does";
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        std::istringstream fields(line);
+        std::string control;
+        std::string key;
+        fields >> control >> key;
+        ASSERT_EQ(Controls.count(control), 1u);
+        ASSERT_NE(KeyNamed(key), 0);
+        EXPECT_EQ(steering.take(Pressed(Controls.at(control))), KeyNamed(key));
+        EXPECT_EQ(steering.take(Pressed(Controls.at(control))), KeyNamed(key))
+            << "every press counts, as every key press does";
     }
 }
 
 TEST(PadSteering, TheStickSteersByItsStrongerAxisOncePastHalfWay) {
-    const struct {
-        const char* what;
-        std::vector<std::pair<int, int>> path;
-        std::vector<std::uint16_t> keys;
-    } cases[] = {
-        {"left", {{-32768, 0}}, {vk::Left}},
-        {"right", {{32767, 0}}, {vk::Right}},
-        {"up", {{0, -32768}}, {vk::Up}},
-        {"down", {{0, 32767}}, {vk::Down}},
-        {"just past half way", {{16384, 0}}, {vk::Right}},
-        {"a diagonal leaning up", {{15000, 0}, {15000, -25000}}, {vk::Up}},
-        {"a diagonal leaning left", {{0, 15000}, {-26000, 15000}}, {vk::Left}},
-        // Dead zone: a resting stick, a worn one, and one pushed not quite half way.
-        {"resting", {{0, 0}, {120, -80}}, {}},
-        {"drifting", {{3000, 2000}, {-4000, 5000}, {6000, -6000}}, {}},
-        {"short of half way", {{16383, 0}, {0, -16383}}, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(KeysOfStick(c.path), c.keys);
-    }
+    ExpectStickCases("pushed past half way");
 }
 
 TEST(PadSteering, AHeldStickTurnsOnceAndLetsGoOnlyNearTheMiddle) {
-    const struct {
-        const char* what;
-        std::vector<std::pair<int, int>> path;
-        std::vector<std::uint16_t> keys;
-    } cases[] = {
-        {"held, moving about in its direction", {{-30000, 0}, {-20000, 3000}, {-32768, -2000}}, {vk::Left}},
-        // Hysteresis: back under half way but not under a third is still held.
-        {"wavering at the threshold",
-         {{-17000, 0}, {-15000, 0}, {-17000, 0}, {-12000, 0}, {-18000, 0}},
-         {vk::Left}},
-        {"let go and pushed again", {{-17000, 0}, {-10000, 0}, {-17000, 0}}, {vk::Left, vk::Left}},
-        {"back at exactly a third is still held", {{-17000, 0}, {-10923, 0}, {-17000, 0}}, {vk::Left}},
-        {"one under a third lets go", {{-17000, 0}, {-10922, 0}, {-17000, 0}}, {vk::Left, vk::Left}},
-        {"released through the middle", {{0, -30000}, {0, 0}, {0, 30000}}, {vk::Up, vk::Down}},
-        {"flicked across without a stop", {{-30000, 0}, {30000, 0}}, {vk::Left, vk::Right}},
-        // Rolled from one direction into the next: the new axis must lead clearly.
-        {"rolled a quarter turn",
-         {{-30000, 0}, {-25000, -20000}, {-20000, -25000}, {-5000, -30000}},
-         {vk::Left, vk::Up}},
-        {"held on the diagonal, wobbling",
-         {{-24000, -23000}, {-23000, -24000}, {-24500, -22500}, {-22000, -25000}},
-         {vk::Left}},
-        {"turning needs half way too", {{-17000, 0}, {-11000, -15500}}, {vk::Left}},
-        // Up is held when the stick lands on the down-right diagonal: the tie goes to the horizontal axis.
-        {"flicked from up onto a diagonal", {{0, -30000}, {20000, 20000}}, {vk::Up, vk::Right}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(KeysOfStick(c.path), c.keys);
-    }
+    ExpectStickCases("held");
 }
 
 TEST(PadSteering, EachPadHasAStickOfItsOwnAndARemovedPadStartsAfresh) {

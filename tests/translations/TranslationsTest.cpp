@@ -464,6 +464,43 @@ TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) 
     }
 }
 
+// The languages written right to left; every other one reads left to right.
+const std::set<std::string> RightToLeft{"ar"};
+
+// Where a language's right word is longer than the design's English allows, its controls grow within
+// the dialog: language, {the buttons, the speed's label}; the buttons widen together, for the longest
+// caption. Everywhere else the dialog keeps the design's rectangles.
+const std::map<std::string, std::pair<bool, bool>> Wider = {
+    {"de", {true, false}},    {"es", {true, true}},  {"it", {true, false}}, {"pt_BR", {true, true}},
+    {"pl", {true, false}},    {"ru", {false, true}}, {"uk", {true, true}},  {"ja", {true, true}},
+    {"zh_CN", {false, true}}, {"nl", {true, true}},  {"tr", {true, false}}, {"cs", {false, true}},
+    {"sv", {true, true}},
+};
+
+TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
+    const auto found = Wider.find(GetParam());
+    const auto [buttons, label] = found != Wider.end() ? found->second : std::pair{false, false};
+    TOptionDialog dialog(nullptr, 1.0);
+    dialog.CreateControls();
+    // Read in the design's own direction: a mirrored dialog's left is its right.
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    const auto left = [&](const QWidget* control) {
+        return mirrored ? dialog.width() - control->geometry().right() - 1 : control->x();
+    };
+    for (const QWidget* button :
+         {dialog.Ok_Button.Get(), dialog.Cancel_Button.Get(), dialog.Default_Button.Get()}) {
+        EXPECT_EQ(button->width() > 97, buttons) << button->width();
+        // Clear of the check boxes, which end at 305, and of the dialog's edge at 432.
+        EXPECT_GE(left(button), 309) << left(button);
+        EXPECT_LE(left(button) + button->width(), 428) << left(button) + button->width();
+    }
+    EXPECT_EQ(dialog.Speed_Label1->width() > 87, label) << dialog.Speed_Label1->width();
+    // The box and the unit move over by as much; the unit still ends where the check boxes do.
+    EXPECT_EQ(left(dialog.Speed_Edit) - dialog.Speed_Label1->width(), 120 - 87);
+    EXPECT_EQ(left(dialog.Speed_Label2) + dialog.Speed_Label2->width(),
+              left(dialog.Sound_ChkBox) + dialog.Sound_ChkBox->width());
+}
+
 TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
     for (QAction* title : form->menuBar()->actions()) {
         EXPECT_EQ(MissingGlyphs(title->text(), form->menuBar()->font()), 0) << title->text().toStdString();
@@ -476,9 +513,6 @@ TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
     // Qt's own words too: the shortcut's key name in a menu item comes from Qt's translation.
     EXPECT_FALSE(form->MainMenu_Game_Start->shortcut().toString(QKeySequence::NativeText).isEmpty());
 }
-
-// The languages written right to left; every other one reads left to right.
-const std::set<std::string> RightToLeft{"ar"};
 
 TEST_P(Translated, ARightToLeftLanguageMirrorsTheMenusButNeverThePlayfield) {
     const bool mirrored = RightToLeft.count(GetParam()) != 0;
@@ -497,26 +531,22 @@ TEST_P(Translated, ARightToLeftLanguageMirrorsTheMenusButNeverThePlayfield) {
     EXPECT_EQ(form->client->geometry().left(), 0);
 }
 
-// The controls a language's words made grow, because no correct word of the language's desktop fits
-// the design's: the buttons' column for Dutch "Annuleren" and "Standaard" and Turkish "Varsayılan"; the
-// speed's caption (moving its box and unit) for Dutch "Snelheid", Czech "Rychlost" and Swedish
-// "Hastighet". Every other control of every language stands where the design puts it, mirrored where
-// the language reads from the right.
-const std::set<std::string> ButtonsColumn{"Ok_Button", "Cancel_Button", "Default_Button"};
-const std::set<std::string> SpeedRow{"Speed_Label1", "Speed_Edit", "Speed_Label2"};
-const std::map<std::string, std::set<std::string>> Grown{
-    {"nl", {"Ok_Button", "Cancel_Button", "Default_Button", "Speed_Label1", "Speed_Edit", "Speed_Label2"}},
-    {"tr", ButtonsColumn},
-    {"cs", SpeedRow},
-    {"sv", SpeedRow},
-};
-
+// Every control of every language stands where the design puts it, mirrored where the language reads
+// from the right, but for those that Wider says grow.
 TEST_P(Translated, ControlsStandWhereTheDesignPutsThemUnlessTheLanguageNeedsMoreRoom) {
     const auto inAbout = [](const std::string& name) {
         return name.starts_with("Message") || name == "OkButton";
     };
     const bool mirrored = RightToLeft.count(GetParam()) != 0;
-    const auto grown = Grown.count(GetParam()) != 0 ? Grown.at(GetParam()) : std::set<std::string>{};
+    const auto found = Wider.find(GetParam());
+    const auto [buttons, label] = found != Wider.end() ? found->second : std::pair{false, false};
+    std::set<std::string> grown;
+    if (buttons) {
+        grown.insert({"Ok_Button", "Cancel_Button", "Default_Button"});
+    }
+    if (label) {
+        grown.insert({"Speed_Label1", "Speed_Edit", "Speed_Label2"});
+    }
     for (const int pixelsPerInch : {96, 120, 144}) {
         const auto designed = dialogPlaces(pixelsPerInch, true);
         const auto shown = dialogPlaces(pixelsPerInch, false);

@@ -80,16 +80,21 @@ def desktop_fields():
     return fields
 
 
+def plain_spaces(text):
+    """The XML's line breaks and indents as single spaces; a no-break space stays what it is."""
+    return re.sub(r'[ \t\n]+', ' ', text).strip()
+
+
 def metainfo_fields():
     """{('summary' or 'description', language or 'en'): text} of the AppStream metadata."""
     lang = '{http://www.w3.org/XML/1998/namespace}lang'
     root = ElementTree.parse(os.path.join(SOURCE, 'desktop', APP_ID + '.metainfo.xml.in')).getroot()
     fields = {}
     for summary in root.findall('summary'):
-        fields['summary', summary.get(lang, 'en')] = ' '.join(summary.text.split())
+        fields['summary', summary.get(lang, 'en')] = plain_spaces(summary.text)
     for paragraph in root.find('description').iter('p'):
         key = ('description', paragraph.get(lang, 'en'))
-        fields[key] = (fields.get(key, '') + ' ' + ' '.join(''.join(paragraph.itertext()).split())).strip()
+        fields[key] = (fields.get(key, '') + ' ' + plain_spaces(''.join(paragraph.itertext()))).strip()
     return fields
 
 
@@ -148,6 +153,27 @@ class Metadata(unittest.TestCase):
                     self.assertEqual(missing, [], text)
                     checked += len(mentioned)
         self.assertGreater(checked, 0)
+
+
+class Texts(unittest.TestCase):
+    def test_the_help_page_and_the_games_texts_use_the_glossarys_words(self):
+        english_notions = glossary('en')
+        english = {
+            'help page': page_text('en'),
+            'texts': ' '.join(source for _, source, _ in messages(LANGUAGES[0])),
+        }
+        for where, english_text in english.items():
+            mentioned = [notion for notion, forms in english_notions.items()
+                         if english_mentions(english_text, forms)]
+            self.assertTrue(mentioned, where)
+            for language in LANGUAGES:
+                words = glossary(language)
+                text = page_text(language) if where == 'help page' else \
+                    ' '.join(translation for _, _, translation in messages(language))
+                with self.subTest(language=language, where=where):
+                    missing = [notion for notion in mentioned
+                               if not any(form.lower() in text.lower() for form in words[notion])]
+                    self.assertEqual(missing, [])
 
 
 def translated_texts(language):

@@ -168,6 +168,34 @@ def read_png(data):
     return width, height, bytes(pixels)
 
 
+def difference(seen, wanted, rows):
+    """None when two pictures agree in their first `rows` rows, else where they first differ."""
+    (width, height, pixels), (other_width, other_height, other) = seen, wanted
+    if (width, height) != (other_width, other_height):
+        return 'a picture of %d x %d, not %d x %d' % (width, height, other_width, other_height)
+    end = rows * width * 4
+    if pixels[:end] == other[:end]:
+        return None
+    at = next(i for i in range(0, end, 4) if pixels[i:i + 4] != other[i:i + 4]) // 4
+    count = sum(1 for i in range(0, end, 4) if pixels[i:i + 4] != other[i:i + 4])
+    return '%d pixels differ, the first at (%d, %d)' % (count, at % width, at // width)
+
+
+def in_blocks(picture, scale, rows):
+    """Whether each design pixel of the first `rows` device rows is an exact scale x scale square."""
+    width, _, pixels = picture
+    stride = width * 4
+    lines = [pixels[y * stride:(y + 1) * stride] for y in range(rows)]
+    for y in range(0, rows, scale):
+        if any(lines[y + i] != lines[y] for i in range(1, scale)):
+            return False
+        for channel in range(4):
+            first = lines[y][channel::4 * scale]
+            if any(lines[y][4 * i + channel::4 * scale] != first for i in range(1, scale)):
+                return False
+    return True
+
+
 def _stop(process):
     """Ends a process and everything it started, by its process group, and waits for it."""
     if process is None or process.poll() is not None:
@@ -242,6 +270,18 @@ class Browser:
 
     def cdp(self, command, **parameters):
         return self.driver.execute_cdp_cmd(command, parameters)
+
+    def emulate(self, width, height, ratio, mobile=True, touch=True):
+        """Makes the tab a device's screen of `width` x `height` CSS pixels at `ratio` device pixels each,
+        a phone's or a tablet's (`mobile`: the page's viewport tag counts) with a touch screen and no mouse
+        (a coarse pointer). Turned sideways when wider than high. The ratio lays the page out in device
+        pixels, as a real screen does, only where it is the browser's own (the class's scale): another
+        ratio is only scaled to."""
+        orientation = {'type': 'landscapePrimary', 'angle': 90} if width > height else \
+            {'type': 'portraitPrimary', 'angle': 0}
+        self.cdp('Emulation.setDeviceMetricsOverride', width=width, height=height, deviceScaleFactor=ratio,
+                 mobile=mobile, screenOrientation=orientation)
+        self.cdp('Emulation.setTouchEmulationEnabled', enabled=touch, maxTouchPoints=5 if touch else 1)
 
     def quit(self):
         try:
@@ -387,6 +427,20 @@ class Page:
                 return cells, marker[0]
         raise AssertionError('no board without a target beside the marker in %d deals' % tries)
 
+    def step_taken(self, head):
+        """During a run whose marker stands at `head` with no target beside it (as open_board deals it): the
+        step of the next tick, into the neighbour that becomes trail; None when no run is on."""
+        if self.status() != 'Started.':
+            return None
+        before = self.cells()
+        self.tick()
+        after = self.cells()
+        taken = [step for step in set(STEPS.values())
+                 for x, y in [next_to(head, step)] if before[y][x] != TRAIL and after[y][x] == TRAIL]
+        if len(taken) != 1:
+            raise AssertionError('the run took no single step from %s: %s' % (head, taken))
+        return taken[0]
+
     def run_to_game_over(self, limit=20000):
         """From a ready board, on the held clock: a run to the right that hits the target of the marker's row
         first, then goes on to its end. Returns the status texts it showed, in order."""
@@ -430,6 +484,21 @@ class Page:
         shot = self.browser.cdp('Page.captureScreenshot', format='png',
                                 clip=dict(x=box[0], y=box[1], width=box[2], height=box[3], scale=1))
         return read_png(base64.b64decode(shot['data']))
+
+    def viewport_screenshot(self):
+        """What the browser shows of the whole viewport, in device pixels, as (width, height, RGBA bytes)."""
+        shot = self.browser.cdp('Page.captureScreenshot', format='png')
+        return read_png(base64.b64decode(shot['data']))
+
+    def frames(self, count):
+        """Waits until the page has drawn `count` more frames (through the browser's own
+        requestAnimationFrame, also where a test watches the page's)."""
+        self.driver.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            const frame = window.__unwatchedFrame || window.requestAnimationFrame.bind(window);
+            let left = arguments[0];
+            const step = () => (--left <= 0 ? done() : frame(step));
+            frame(step);""", count)
 
     def accessibility_tree(self):
         """The page's nodes as a screen reader gets them, by their node id."""
@@ -516,6 +585,28 @@ class Page:
                       "return [r.left + r.width / 2, r.top + r.height / 2];", selector)
         self.click(box[0], box[1], button)
 
+    def touch(self, kind, *points):
+        """A touch event of the screen ('touchStart', 'touchMove', 'touchEnd'), its fingers at `points`
+        (viewport coordinates), in order of the fingers."""
+        self.browser.cdp('Input.dispatchTouchEvent', type=kind,
+                         touchPoints=[dict(x=x, y=y, id=finger) for finger, (x, y) in enumerate(points)])
+
+    def swipe(self, start, *offsets, steps=8):
+        """One finger put down at `start`, drawn through each offset from it in turn (in `steps` moves to
+        each, as a finger's move comes), then lifted."""
+        self.touch('touchStart', start)
+        at = (0, 0)
+        for offset in offsets:
+            for step in range(1, steps + 1):
+                self.touch('touchMove', (start[0] + at[0] + (offset[0] - at[0]) * step / steps,
+                                         start[1] + at[1] + (offset[1] - at[1]) * step / steps))
+            at = offset
+        self.touch('touchEnd')
+
+    def tap(self, x, y):
+        self.touch('touchStart', (x, y))
+        self.touch('touchEnd')
+
     def canvas_point(self, x, y):
         """Where design pixel (x, y) of the playfield lies in the viewport."""
         box = self.js("const r = document.getElementById('Playfield').getBoundingClientRect();"
@@ -528,6 +619,8 @@ class BrowserTest(unittest.TestCase):
 
     language = 'en-US'
     scale = None
+    # The browser's window; the page fits the playfield into what of it the page gets.
+    size = (800, 700)
     allowed_console = ()
 
     @classmethod
@@ -539,7 +632,7 @@ class BrowserTest(unittest.TestCase):
         cls.site.stop()
 
     def setUp(self):
-        self.browser = Browser(language=self.language, scale=self.scale)
+        self.browser = Browser(language=self.language, scale=self.scale, size=self.size)
         self.addCleanup(self.browser.quit)
         self.page = Page(self.browser, self.site)
 

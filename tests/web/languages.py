@@ -95,6 +95,19 @@ class Speaks:
         line = page.js("return document.getElementById('MessageLabel').textContent;")
         self.assertEqual(line, words('AppInfo', IDENTITY).replace('%1', 'Vornidel').replace('%2', '1.0.1'))
 
+        # The options' words fit their controls, which widen where the language needs it.
+        page.key('F4')
+        self.assertEqual(page.open_dialog(), 'OptionDialog')
+        cut = page.js("""return ['Ok_Button', 'Cancel_Button', 'Default_Button', 'Speed_Label1', 'Speed_Label2']
+            .filter((id) => {
+                const control = document.getElementById(id);
+                const words = document.createRange();
+                words.selectNodeContents(control);
+                return words.getBoundingClientRect().width > control.getBoundingClientRect().width;
+            });""")
+        self.assertEqual(cut, [])
+        page.key('Escape')
+
         page.key('F1')
         self.assertEqual(page.js("return [document.getElementById('Box_Caption').textContent,"
                                  "        document.getElementById('Box_Text').innerText];"),

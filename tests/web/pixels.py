@@ -41,34 +41,6 @@ def desktop_frames(scale, characters):
         return frames
 
 
-def difference(seen, wanted, rows):
-    """None when two pictures agree in their first `rows` rows, else where they first differ."""
-    (width, height, pixels), (other_width, other_height, other) = seen, wanted
-    if (width, height) != (other_width, other_height):
-        return 'a picture of %d x %d, not %d x %d' % (width, height, other_width, other_height)
-    end = rows * width * 4
-    if pixels[:end] == other[:end]:
-        return None
-    at = next(i for i in range(0, end, 4) if pixels[i:i + 4] != other[i:i + 4]) // 4
-    count = sum(1 for i in range(0, end, 4) if pixels[i:i + 4] != other[i:i + 4])
-    return '%d pixels differ, the first at (%d, %d)' % (count, at % width, at // width)
-
-
-def in_blocks(picture, scale, rows):
-    """Whether each design pixel of the first `rows` device rows is an exact scale x scale square."""
-    width, _, pixels = picture
-    stride = width * 4
-    lines = [pixels[y * stride:(y + 1) * stride] for y in range(rows)]
-    for y in range(0, rows, scale):
-        if any(lines[y + i] != lines[y] for i in range(1, scale)):
-            return False
-        for channel in range(4):
-            first = lines[y][channel::4 * scale]
-            if any(lines[y][4 * i + channel::4 * scale] != first for i in range(1, scale)):
-                return False
-    return True
-
-
 class SamePixels:
     """For a ratio of device pixels to CSS pixels (the class's scale)."""
 
@@ -81,6 +53,9 @@ class SamePixels:
             page.store('[system]\ncharacters=%d\nsound=0\n' % characters)
             page.open()
             self.assertEqual(page.js('return window.devicePixelRatio;'), scale)
+            # The window is of a size the playfield fits at exactly one design pixel to a device pixel
+            # the more each way.
+            self.assertEqual(page.js("return document.getElementById('Playfield').width;"), 304 * scale)
             seen = {'title': page.canvas_pixels()}
             shown = {'title': page.screenshot('Playfield')}
             page.key('Space')
@@ -91,14 +66,14 @@ class SamePixels:
             self.assertNotEqual(seen['run'][2], seen['ready'][2], 'the run left its avatar')
             for frame in FRAMES:
                 with self.subTest(characters=characters, frame=frame):
-                    self.assertIsNone(difference(seen[frame], wanted[frame], STATUS_TOP * scale),
+                    self.assertIsNone(browser.difference(seen[frame], wanted[frame], STATUS_TOP * scale),
                                       'the web frame is not the desktop frame')
             for frame in shown:
                 with self.subTest(characters=characters, frame=frame, shown=True):
                     # Shown as the canvas holds it, the strip's text included: nothing resampled.
-                    self.assertIsNone(difference(shown[frame], seen[frame], shown[frame][1]),
+                    self.assertIsNone(browser.difference(shown[frame], seen[frame], shown[frame][1]),
                                       'the browser does not show the canvas as it is')
-                    self.assertTrue(in_blocks(shown[frame], scale, STATUS_TOP * scale))
+                    self.assertTrue(browser.in_blocks(shown[frame], scale, STATUS_TOP * scale))
 
 
 class SamePixelsAtOne(SamePixels, browser.BrowserTest):
@@ -107,6 +82,7 @@ class SamePixelsAtOne(SamePixels, browser.BrowserTest):
 
 class SamePixelsAtTwo(SamePixels, browser.BrowserTest):
     scale = 2
+    size = (800, 600)
 
 
 class WhatAScreenReaderGets(browser.BrowserTest):

@@ -11,6 +11,8 @@
     const ClientWidth = 304;
     const ClientHeight = 332;
     const StatusTop = 296;
+    // The room kept around the window, in CSS pixels.
+    const Margin = 8;
     // The short-cuts of the menus, as the design gives them.
     const Shortcuts = { F1: 4, F2: 1, F4: 2 };
     // Keys whose default (scrolling the page) the game's use replaces.
@@ -70,10 +72,19 @@
         return '';
     }
 
-    // The whole number of device pixels per design pixel: the screen's density rounded, as the desktop
-    // rounds its scale (1.5 gives 2), and at least 1.
+    // The whole number of device pixels per design pixel: the largest at which the window with its menu
+    // bar fits the viewport, so a phone, a tablet or a small window shows the whole playfield, crisp; at
+    // least 1.
     function deviceScale() {
-        return Math.max(1, Math.round(window.devicePixelRatio || 1));
+        const ratio = window.devicePixelRatio || 1;
+        const frame = $('window');
+        const chrome = { width: frame.offsetWidth - canvas.offsetWidth, height: frame.offsetHeight - canvas.offsetHeight };
+        const room = {
+            width: document.documentElement.clientWidth - chrome.width - 2 * Margin,
+            height: window.innerHeight - chrome.height - 2 * Margin,
+        };
+        const fits = Math.floor(Math.min(room.width * ratio / ClientWidth, room.height * ratio / ClientHeight));
+        return Math.max(1, fits);
     }
 
     // Labels: "&" marks the access key, underlined; "&&" is an "&".
@@ -201,11 +212,16 @@
         context.restore();
     }
 
+    // A rotation, a resized window or another density (a zoom, another screen) fits the playfield again.
+    function refit() {
+        canvasScale(scale);
+        game._vornidel_rescale(deviceScale());
+    }
+
     function watchDensity() {
         const query = window.matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
         query.addEventListener('change', () => {
-            canvasScale(scale);
-            game._vornidel_rescale(deviceScale());
+            refit();
             watchDensity();
         }, { once: true });
     }
@@ -213,8 +229,22 @@
     // The identity: the title, the playfield's name and the icon.
 
     // What can wait until the first frame is out: the effects' files, the icon's encoding.
+    // One frame asked for however many wait; once it is out, work waits no more.
+    let waitingForFrame = null;
+    let firstFrameOut = false;
     function afterFirstFrame(work) {
-        requestAnimationFrame(() => setTimeout(work, 0));
+        if (firstFrameOut) {
+            setTimeout(work, 0);
+            return;
+        }
+        if (!waitingForFrame) {
+            waitingForFrame = [];
+            requestAnimationFrame(() => setTimeout(() => {
+                firstFrameOut = true;
+                waitingForFrame.forEach((task) => task());
+            }, 0));
+        }
+        waitingForFrame.push(work);
     }
 
     function setIdentity(title, playfieldName, icon, size) {
@@ -234,31 +264,6 @@
         for (const id of ['MainMenu', 'PopupMenu', 'Notice', 'OptionDialog', 'AboutDialog', 'MessageBox']) {
             $(id).dir = rightToLeft ? 'rtl' : 'ltr';
         }
-    }
-
-    // Where the speed's caption is wider than its designed place it grows, as on the desktop, pushing the
-    // box and its unit along; the unit keeps its far edge and gives up only the room its text leaves.
-    function growSpeedCaption() {
-        const caption = $('Speed_Label1');
-        const box = $('Speed_Edit');
-        const unit = $('Speed_Label2');
-        for (const element of [caption, box, unit]) {
-            element.style.width = '';
-            element.style.insetInlineStart = '';
-        }
-        const extra = caption.scrollWidth - caption.clientWidth;
-        if (extra <= 0) {
-            return;
-        }
-        const text = document.createRange();
-        text.selectNodeContents(unit);
-        const spare = Math.max(0, unit.clientWidth - Math.ceil(text.getBoundingClientRect().width));
-        const shift = Math.min(extra, spare);
-        caption.style.width = (caption.offsetWidth + shift) + 'px';
-        for (const element of [box, unit]) {
-            element.style.insetInlineStart = (parseFloat(getComputedStyle(element).insetInlineStart) + shift) + 'px';
-        }
-        unit.style.width = (unit.offsetWidth - shift) + 'px';
     }
 
     function notice(text) {
@@ -542,7 +547,35 @@
         openDialog = dialog;
         closeMenu(false);
         dialog.showModal();
+        if (dialog.id === 'OptionDialog') {
+            roomForTheWords();
+        }
         first.focus();
+    }
+
+    // As the desktop's dialog does (dialogs/TOptionDialog.cpp, with the same figures): where a language's
+    // words need more room than the design's English, the buttons widen towards the check boxes and then
+    // towards the edge, and the speed's label into the unit's slack, the speed box moving over with it.
+    function roomForTheWords() {
+        // The design's unit as laid out now: the client area is 432 of them wide, whatever --u resolves to.
+        const unit = $('Ok_Button').closest('.client').getBoundingClientRect().width / 432;
+        const measure = document.createElement('canvas').getContext('2d');
+        const needed = (id) => {
+            measure.font = getComputedStyle($(id)).font;
+            return Math.ceil(measure.measureText($(id).textContent).width / unit);
+        };
+        const place = (id, left, width) => {
+            // From the line's start: the left, or the right where the language reads from the right.
+            $(id).style.insetInlineStart = `calc(${left} * var(--u))`;
+            $(id).style.width = `calc(${width} * var(--u))`;
+        };
+        const buttons = ['Ok_Button', 'Cancel_Button', 'Default_Button'];
+        const buttonsGrowth = Math.min(21, Math.max(0, ...buttons.map((id) => needed(id) + 12 - 97)));
+        buttons.forEach((id) => place(id, 320 - Math.min(buttonsGrowth, 11), 97 + buttonsGrowth));
+        const labelGrowth = Math.min(32, Math.max(0, needed('Speed_Label1') - 87));
+        place('Speed_Label1', 26, 87 + labelGrowth);
+        place('Speed_Edit', 120 + labelGrowth, 81);
+        place('Speed_Label2', 210 + labelGrowth, 95 - labelGrowth);
     }
 
     function endDialog(result) {
@@ -631,7 +664,6 @@
     function openDialogNumber(number) {
         if (number === 0) {
             showDialog($('OptionDialog'), $('Ok_Button'));
-            growSpeedCaption();
         } else {
             showDialog($('AboutDialog'), $('OkButton'));
         }
@@ -694,6 +726,173 @@
         game.ccall('vornidel_key', null, ['string'], [event.code]);
     }
 
+    // Touch: a swipe on the playfield steers, by its stronger axis once past Swipe CSS pixels, one turn a
+    // swipe; a tap deals or leaves the title as Space does; a long press opens the pop-up menu.
+    const Swipe = 24;
+    const Slop = 10;        // a touch that moved less than this is a tap or a long press
+    const LongPress = 500;  // milliseconds
+    let touch = null;
+
+    // At the press, as a desktop's pop-up opens: on the other side of it where the screen ends first, and
+    // never off the screen, where a phone's edge would hide its items.
+    function openPopup(x, y) {
+        const popup = $('PopupMenu');
+        popup.style.left = x + 'px';
+        popup.style.top = y + 'px';
+        showMenu(popup, null, true);
+        const room = document.documentElement;
+        const left = x + popup.offsetWidth <= room.clientWidth ? x : x - popup.offsetWidth;
+        const top = y + popup.offsetHeight <= room.clientHeight ? y : y - popup.offsetHeight;
+        popup.style.left = Math.max(0, left) + 'px';
+        popup.style.top = Math.max(0, top) + 'px';
+    }
+
+    function touched(event) {
+        return event.pointerType === 'touch' && touch !== null && event.pointerId === touch.id;
+    }
+
+    function setUpTouch() {
+        canvas.addEventListener('pointerdown', (event) => {
+            if (event.pointerType !== 'touch' || touch !== null || openDialog) {
+                return;
+            }
+            // No mouse events follow, so the game sees the touch once.
+            event.preventDefault();
+            closeMenu(false);
+            startAudio();
+            touch = { id: event.pointerId, x: event.clientX, y: event.clientY, done: false };
+            const pressed = touch;
+            touch.timer = setTimeout(() => {
+                if (touch === pressed && !pressed.done) {
+                    pressed.done = true;
+                    openPopup(pressed.x, pressed.y);
+                }
+            }, LongPress);
+        });
+        canvas.addEventListener('pointermove', (event) => {
+            if (!touched(event) || touch.done) {
+                return;
+            }
+            const dx = event.clientX - touch.x;
+            const dy = event.clientY - touch.y;
+            const along = Math.max(Math.abs(dx), Math.abs(dy));
+            if (along >= Slop) {
+                clearTimeout(touch.timer);
+            }
+            if (along < Swipe) {
+                return;
+            }
+            // A swipe that keeps no clear direction (near a diagonal) steers nowhere; the rest of it is
+            // ignored either way.
+            touch.done = true;
+            const across = Math.min(Math.abs(dx), Math.abs(dy));
+            if (along >= 2 * across) {
+                const code = Math.abs(dx) > Math.abs(dy) ? (dx < 0 ? 'ArrowLeft' : 'ArrowRight')
+                                                         : (dy < 0 ? 'ArrowUp' : 'ArrowDown');
+                game.ccall('vornidel_key', null, ['string'], [code]);
+            }
+        });
+        const ended = (event) => {
+            if (!touched(event)) {
+                return;
+            }
+            clearTimeout(touch.timer);
+            const tap = !touch.done && event.type === 'pointerup' &&
+                Math.max(Math.abs(event.clientX - touch.x), Math.abs(event.clientY - touch.y)) < Slop;
+            touch = null;
+            if (tap) {
+                game.ccall('vornidel_key', null, ['string'], ['Space']);
+            }
+        };
+        canvas.addEventListener('pointerup', ended);
+        canvas.addEventListener('pointercancel', ended);
+    }
+
+    // Pads: the browser's Gamepad API, read once an animation frame while a pad is connected and the page
+    // shows, and only then; each state that changed goes to the game, which steers as the desktop does.
+    const PadButtons = [[0, 0], [9, 1], [12, 2], [13, 3], [14, 4], [15, 5]]; // standard button, its bit
+    const padsSeen = new Map();
+    let polling = false;
+
+    function padFrame() {
+        polling = false;
+        if (document.visibilityState !== 'visible') {
+            return;
+        }
+        let connected = false;
+        for (const pad of navigator.getGamepads ? navigator.getGamepads() : []) {
+            if (!pad || !pad.connected) {
+                continue;
+            }
+            connected = true;
+            if (pad.mapping !== 'standard' || !padsSeen.has(pad.index)) {
+                continue;
+            }
+            let buttons = 0;
+            for (const [button, bit] of PadButtons) {
+                if (pad.buttons[button] && pad.buttons[button].pressed) {
+                    buttons |= 1 << bit;
+                }
+            }
+            const x = pad.axes.length > 1 ? pad.axes[0] : 0;
+            const y = pad.axes.length > 1 ? pad.axes[1] : 0;
+            const seen = padsSeen.get(pad.index);
+            if (seen.buttons !== buttons || seen.x !== x || seen.y !== y) {
+                if (buttons & ~seen.buttons) {
+                    startAudio();
+                }
+                played = true;
+                padsSeen.set(pad.index, { buttons, x, y });
+                game._vornidel_pad(pad.index, buttons, x, y);
+            }
+        }
+        if (connected) {
+            pollPads();
+        }
+    }
+
+    function pollPads() {
+        if (!polling && padsSeen.size > 0 && document.visibilityState === 'visible') {
+            polling = true;
+            requestAnimationFrame(padFrame);
+        }
+    }
+
+    function setUpPads() {
+        window.addEventListener('gamepadconnected', (event) => {
+            padsSeen.set(event.gamepad.index, { buttons: 0, x: 0, y: 0 });
+            game._vornidel_pad_connected(event.gamepad.index);
+            pollPads();
+        });
+        window.addEventListener('gamepaddisconnected', (event) => {
+            padsSeen.delete(event.gamepad.index);
+            game._vornidel_pad_disconnected(event.gamepad.index);
+        });
+        document.addEventListener('visibilitychange', pollPads);
+    }
+
+    // The service worker keeps the site for playing offline. A page that a newly published version takes
+    // over before the player has done anything (a key, a touch, a click, a pad) starts again as that version;
+    // later, the next visit runs it.
+    let played = false;
+
+    function setUpOffline() {
+        if (!('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
+            return;
+        }
+        const updating = navigator.serviceWorker.controller !== null;
+        navigator.serviceWorker.addEventListener('controllerchange', () => {
+            if (updating && !played) {
+                location.reload();
+            }
+        });
+        // A browser that refuses it plays online only.
+        navigator.serviceWorker.register('sw.js').catch(() => {});
+        for (const kind of ['keydown', 'pointerdown']) {
+            document.addEventListener(kind, () => { played = true; }, { capture: true, once: true });
+        }
+    }
+
     function setUpInput() {
         document.addEventListener('keydown', keyDown);
         canvas.addEventListener('mousedown', (event) => {
@@ -707,13 +906,11 @@
         document.addEventListener('mouseup', () => { blockedPress = false; });
         canvas.addEventListener('contextmenu', (event) => {
             event.preventDefault();
-            if (openDialog) {
+            // A touch opens the pop-up by its own long press.
+            if (openDialog || event.pointerType === 'touch' || touch !== null) {
                 return;
             }
-            const popup = $('PopupMenu');
-            popup.style.left = event.clientX + 'px';
-            popup.style.top = event.clientY + 'px';
-            showMenu(popup, null, true);
+            openPopup(event.clientX, event.clientY);
         });
         document.addEventListener('visibilitychange', () => {
             if (document.visibilityState === 'hidden') {
@@ -760,7 +957,11 @@
         setUpMenus();
         setUpDialogs();
         setUpInput();
+        setUpTouch();
+        setUpPads();
         game._vornidel_start();
         watchDensity();
+        window.addEventListener('resize', refit);
+        setUpOffline();
     });
 })();
