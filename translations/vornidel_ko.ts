@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Started.</source>
-        <translation>시작.</translation>
+        <translation>판 시작.</translation>
     </message>
     <message>
         <source>Score : %1</source>

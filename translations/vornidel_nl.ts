@@ -160,7 +160,7 @@
     <message>
         <source>This browser keeps nothing for the game: it plays with the defaults and saves no settings.</source>
         <extracomment>Shown once beside the game in a browser that refuses it storage (a private window, a full disk).</extracomment>
-        <translation>Deze browser bewaart niets voor het spel: het speelt met de standaardinstellingen en slaat geen instellingen op.</translation>
+        <translation>Deze browser bewaart niets voor het spel: er wordt gespeeld met de standaardinstellingen en er worden geen instellingen opgeslagen.</translation>
     </message>
 </context>
 </TS>
