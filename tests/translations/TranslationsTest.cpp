@@ -11,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -24,9 +25,11 @@
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionDialog.h"
 #include "display/StatusText.h"
+#include "platform/MessageBox.h"
 #include "resources/AppInfo.h"
 #include "support/GameFixture.h"
 #include "support/GlyphsDrawn.h"
+#include "support/ModalScript.h"
 #include "support/TextFits.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
@@ -611,6 +614,43 @@ TEST_P(Translated, TheStatusLineAndTheSpeedBoxWriteTheSameDigits) {
     // 0-9 too, as every keyboard types them.
     dialog.Speed_Edit->setText(QStringLiteral("310"));
     EXPECT_EQ(dialog.GetOptions().speed, 310);
+}
+
+// A message box says the dialogs' words on its buttons, in every language Qt's own translations may
+// lack, and lays them out as the language reads: OK at the right of Cancel where it reads from the right.
+TEST_P(Translated, MessageBoxesSayTheDialogsWordsAndReadAsTheLanguage) {
+    const auto shown = [](const GameText& text) {
+        return QCoreApplication::translate(text.context, text.english);
+    };
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    ModalScript modals;
+    modals.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(ok->text(), shown(text::OptionOk));
+        EXPECT_EQ(cancel->text(), shown(text::OptionCancel));
+        EXPECT_EQ(box->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        // Where the desktop's style puts OK, mirrored for a language read from the right.
+        const int okLeft = ok->mapTo(box, QPoint(0, 0)).x();
+        const int cancelLeft = cancel->mapTo(box, QPoint(0, 0)).x();
+        QMessageBox english;
+        english.setLayoutDirection(Qt::LeftToRight);
+        QAbstractButton* englishOk = english.addButton(QMessageBox::Ok);
+        QAbstractButton* englishCancel = english.addButton(QMessageBox::Cancel);
+        english.show();
+        const bool okFirst =
+            englishOk->mapTo(&english, QPoint(0, 0)).x() < englishCancel->mapTo(&english, QPoint(0, 0)).x();
+        english.hide();
+        EXPECT_EQ(okLeft < cancelLeft, okFirst != mirrored) << okLeft << " and " << cancelLeft;
+        cancel->click();
+    });
+    EXPECT_EQ(MessageBox(form.get(), shown(text::HelpSure), shown(text::HelpCaption),
+                         MB_OKCANCEL | MB_ICONQUESTION),
+              2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Translated, ::testing::ValuesIn(languages()),
