@@ -1,6 +1,7 @@
 // Digits: the language's digits in and out of plain decimal.
 #include "game/Digits.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 

@@ -27,11 +27,11 @@ check_language() {
     GAME_ENV=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANGUAGE= LC_ALL= LC_MESSAGES= "LANG=$locale")
     start_game
     win=$(wait_window Vornidel)
-    focus "$win"
-    wait_accessible
-    tree=$(atspi tree)
     # The title screen's board as drawn, above the status strip, whose words are the language's own:
-    # taken once two captures a moment apart agree, so a start still painting is not taken for it.
+    # taken once two captures a moment apart agree, so a start still painting is not taken for it, and
+    # before the window has the keyboard: a window focused after an earlier game was ended over its
+    # options dialog may open its own at once (xdotool's focus on this bare X server), which would cover
+    # the board.
     shot="$E2E_DIR/window.png"
     board="$E2E_DIR/board-${locale%%.*}.png"
     : >"$board"
@@ -44,6 +44,9 @@ check_language() {
         mv "$E2E_DIR/board-now.png" "$board"
         sleep 0.2
     done
+    focus "$win"
+    wait_accessible
+    tree=$(atspi tree)
     for item in "TSys|&Game" "TSys|&Help" "TSys|&Start" "TSys|&Option" "TSys|E&xit" "TSys|&About" "TSys|Playfield"; do
         if [ -n "$ts" ]; then
             expected=$(atspi shown "$ts" "${item%%|*}" "${item#*|}")
