@@ -47,6 +47,9 @@ TSys::TSys(QWidget* owner) : QMainWindow(owner) {
     client->onMouseDown = [this](MouseButton button) { FormMouseDown(button); };
     client->onContextMenu = [this](const QPoint& at) { PopupMenu->popup(at); };
     setCentralWidget(client);
+    // The playfield is the same picture in every language: a language written right to left mirrors the
+    // menus and dialogs, never the board, its cells or the status strip.
+    client->setLayoutDirection(Qt::LeftToRight);
     // What a screen reader calls the playfield; its description is the status line.
     client->setAccessibleName(Translated(text::Playfield));
     createMenus();

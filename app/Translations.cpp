@@ -3,10 +3,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
+
+#include "display/TranslatedText.h"
 
 namespace {
 
@@ -59,6 +62,10 @@ QString ChooseLanguage(const QStringList& desktopLanguages, const QStringList& a
     return {};
 }
 
+Qt::LayoutDirection LayoutDirection() {
+    return Translated(text::LayoutDirection) == QStringLiteral("RTL") ? Qt::RightToLeft : Qt::LeftToRight;
+}
+
 QStringList AvailableLanguages(const QString& folder) {
     QStringList names;
     for (const QString& file : QDir(folder).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files)) {
@@ -78,6 +85,8 @@ QString InstallTranslations(const QString& folder) {
         return {};
     }
     QCoreApplication::installTranslator(game);
+    // Set at once rather than on Qt's language-change event, so no window is ever laid out the wrong way.
+    QGuiApplication::setLayoutDirection(LayoutDirection());
     // Qt's own words (the message boxes' buttons, the shortcuts' key names) from the system's Qt.
     auto* qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {

@@ -20,6 +20,10 @@ QStringList DesktopLanguages();
 // is not by "zh_CN"). An English or "C" language before it, or none served, gives "": English.
 QString ChooseLanguage(const QStringList& desktopLanguages, const QStringList& available);
 
+// How the installed translation's language is written: right to left where its QT_LAYOUT_DIRECTION
+// text says "RTL", as Qt reads it.
+Qt::LayoutDirection LayoutDirection();
+
 // The translations in a folder of vornidel_<name>.qm files, by name.
 QStringList AvailableLanguages(const QString& folder);
 

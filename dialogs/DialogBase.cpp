@@ -46,6 +46,14 @@ void DialogBase::CreateControls() {
     if (!controlsCreated) {
         controlsCreated = true;
         MakeControls();
+        // The design is laid out left to right; a language written right to left reads it mirrored, as
+        // the desktop mirrors its own dialogs.
+        if (layoutDirection() == Qt::RightToLeft) {
+            for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                const QRect place = control->geometry();
+                control->move(width() - place.right() - 1, place.top());
+            }
+        }
     }
 }
 

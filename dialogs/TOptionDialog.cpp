@@ -111,7 +111,7 @@ void TOptionDialog::MakeControls() {
 }
 
 void TOptionDialog::SetOptions(const AppSystemOption& o) {
-    const OptionFields fields = FieldsFromOptions(o);
+    const OptionFields fields = FieldsFromOptions(o, TranslatedUtf8(text::Digits));
     Speed_Edit->setText(QString::fromStdString(fields.speed));
     Sound_ChkBox->setChecked(fields.sound);
     Characters_ChkBox->setChecked(fields.characters);
@@ -122,7 +122,8 @@ void TOptionDialog::SetOptions(const AppSystemOption& o) {
 AppSystemOption TOptionDialog::GetOptions() const {
     return OptionsFromFields({Speed_Edit->text().toStdString(), Sound_ChkBox->isChecked(),
                               Characters_ChkBox->isChecked(), Highscore_ChkBox->isChecked(),
-                              WindowPosition_ChkBox->isChecked()});
+                              WindowPosition_ChkBox->isChecked()},
+                             TranslatedUtf8(text::Digits));
 }
 
 void TOptionDialog::FormShow() {

@@ -50,6 +50,8 @@ void Renderer::ShowStatus(const QString& text) {
     QPainter canvas(&backBuffer.image);
     canvas.setClipRect(StatusRect);
     canvas.setFont(backBuffer.font);
+    // The painter lays each line out in its own direction (Qt's default for a painter on an image): a line
+    // written right to left ends at its left, in the same centred place.
     canvas.setPen(QColor::fromRgb(0xFF000000u | layout::StatusTextColour));
     // (x, y) is the text's top-left corner, so the baseline lies one ascent below it.
     canvas.drawText(x, y + metrics.ascent(), text);

@@ -5,5 +5,6 @@
 #include "display/TranslatedText.h"
 
 QString StatusText(const StatusLine& line) {
-    return QString::fromStdString(FormatStatus(TranslatedUtf8(StatusTemplate(line.kind)), line));
+    return QString::fromStdString(
+        FormatStatus(TranslatedUtf8(StatusTemplate(line.kind)), line, TranslatedUtf8(text::Digits)));
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/Digits.h"
 #include "resources/GameTexts.h"
 
 enum class StatusKind { Hello, Ready, Started, Score, GameOver };
@@ -24,8 +25,9 @@ struct StatusLine {
 const GameText& StatusTemplate(StatusKind kind);
 
 // `pattern` (the template, English or translated) with every "%1" replaced by the score and every "%2" by
-// the best score, in decimal.
-std::string FormatStatus(std::string_view pattern, const StatusLine& line);
+// the best score, in decimal written with the language's `digits` (see game/Digits.h).
+std::string FormatStatus(std::string_view pattern, const StatusLine& line,
+                         std::string_view digits = AsciiDigits);
 
 // The English text of a line, spacing included.
 std::string EnglishStatus(const StatusLine& line);

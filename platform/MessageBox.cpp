@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "display/TranslatedText.h"
+
 namespace {
 
 // A window that closed while a command was on its way (a logout's signal handled in the events the
@@ -45,10 +47,13 @@ int MessageBox(QWidget* parent, const QString& text, const QString& caption, std
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
+    // The buttons say the dialogs' words, as the browser's boxes do: Qt's own translations leave some
+    // of the game's languages (Swedish) with English buttons.
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(Translated(text::OptionOk));
     box.setDefaultButton(ok);
     if ((flags & 0x0F) == MB_OKCANCEL) {
-        box.addButton(QMessageBox::Cancel);
+        box.addButton(QMessageBox::Cancel)->setText(Translated(text::OptionCancel));
     }
     box.setEscapeButton(box.buttons().size() > 1 ? box.button(QMessageBox::Cancel) : ok);
     box.exec();

@@ -65,6 +65,14 @@ inline constexpr GameText AboutOk = TranslatableText("TAboutDialog", "OK");
 inline constexpr GameText IdentityLine =
     TranslatableText("AppInfo", "%1 for Win 32 version %2. © 2026 the Vornidel developers.");
 
+// How the language is written and counted.
+//: "RTL" for a language written right to left, "LTR" for any other: Qt mirrors the menus and dialogs by
+//: it, and the browser's page its menu bar and dialogs.
+inline constexpr GameText LayoutDirection = TranslatableText("QGuiApplication", "QT_LAYOUT_DIRECTION");
+//: The ten digits, zero to nine, that the language's desktop writes numbers with, in the status line
+//: and in the options' speed box alike: "0123456789" unless the language writes other digits.
+inline constexpr GameText Digits = TranslatableText("Numbers", "0123456789");
+
 // The browser's page.
 //: Shown once beside the game in a browser that refuses it storage (a private window, a full disk).
 inline constexpr GameText StorageRefused = TranslatableText(

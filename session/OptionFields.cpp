@@ -3,15 +3,17 @@
 
 #include <algorithm>
 
+#include "game/Digits.h"
 #include "settings/StrToIntDef.h"
 
-OptionFields FieldsFromOptions(const AppSystemOption& o) {
-    return {std::to_string(o.speed), o.sound, o.characters, o.highscore, o.windowPosition};
+OptionFields FieldsFromOptions(const AppSystemOption& o, std::string_view digits) {
+    return {WriteDigits(std::to_string(o.speed), digits), o.sound, o.characters, o.highscore,
+            o.windowPosition};
 }
 
-AppSystemOption OptionsFromFields(const OptionFields& fields) {
+AppSystemOption OptionsFromFields(const OptionFields& fields, std::string_view digits) {
     AppSystemOption r;
-    r.speed = StrToIntDef(fields.speed, r.speed);
+    r.speed = StrToIntDef(ReadDigits(fields.speed, digits), r.speed);
     r.sound = fields.sound;
     r.characters = fields.characters;
     r.highscore = fields.highscore;

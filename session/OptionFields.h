@@ -3,8 +3,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/AppSystemOption.h"
+#include "game/Digits.h"
 
 struct OptionFields {
     std::string speed;
@@ -14,9 +16,10 @@ struct OptionFields {
     bool windowPosition = true;
 };
 
-// The speed in decimal, and each option's tick.
-OptionFields FieldsFromOptions(const AppSystemOption& o);
+// The speed in decimal written with the language's `digits` (see game/Digits.h), and each option's tick.
+OptionFields FieldsFromOptions(const AppSystemOption& o, std::string_view digits = AsciiDigits);
 
 // The speed as StrToIntDef reads its text (100 for text that is no number), brought within 30..600; the
-// options as ticked. The only place the speed is bounded.
-AppSystemOption OptionsFromFields(const OptionFields& fields);
+// options as ticked. The language's `digits` read as 0-9 do, so the box takes either. The only place the
+// speed is bounded.
+AppSystemOption OptionsFromFields(const OptionFields& fields, std::string_view digits = AsciiDigits);

@@ -10,6 +10,22 @@
     </message>
 </context>
 <context>
+    <name>Numbers</name>
+    <message>
+        <source>0123456789</source>
+        <extracomment>The ten digits, zero to nine, that the language&apos;s desktop writes numbers with, in the status line and in the options&apos; speed box alike: &quot;0123456789&quot; unless the language writes other digits.</extracomment>
+        <translation>0123456789</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; for a language written right to left, &quot;LTR&quot; for any other: Qt mirrors the menus and dialogs by it, and the browser&apos;s page its menu bar and dialogs.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>StatusText</name>
     <message>
         <source>H e l l o !</source>

@@ -28,6 +28,9 @@ void web_set_label(const char* id, const char* label);
 void web_set_identity(const char* title, const char* playfieldName, const std::uint32_t* icon, int size);
 // Shows a notice beside the game, once.
 void web_notice(const char* text);
+// Lays the menus, the dialogs and the notice out right to left (1) or left to right (0), as the language
+// is written; the playfield keeps its own picture.
+void web_set_direction(int rightToLeft);
 
 // Files.
 // Fetches a file of the site (a path relative to the page); its bytes reach the game through

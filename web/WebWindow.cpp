@@ -102,6 +102,7 @@ void WebWindow::setLabels() {
         web_set_label(label.id, Translate(label.text).c_str());
     }
     web_set_about(AboutLine(Translate).c_str());
+    web_set_direction(Translate(text::LayoutDirection) == "RTL" ? 1 : 0);
 }
 
 // Input.
@@ -231,7 +232,7 @@ void WebWindow::ModalClosed(int result) {
 // The options dialog's controls.
 
 void WebWindow::SetOptions(const AppSystemOption& o) {
-    dialogFields = FieldsFromOptions(o);
+    dialogFields = FieldsFromOptions(o, Translate(text::Digits));
     web_set_options(dialogFields.speed.c_str(), dialogFields.sound, dialogFields.characters,
                     dialogFields.highscore, dialogFields.windowPosition);
 }
@@ -241,7 +242,7 @@ void WebWindow::TakeOptionFields(const OptionFields& fields) {
 }
 
 AppSystemOption WebWindow::GetOptions() const {
-    AppSystemOption chosen = OptionsFromFields(dialogFields);
+    AppSystemOption chosen = OptionsFromFields(dialogFields, Translate(text::Digits));
     // A tab has no place of its own to keep: the option stays as stored, shown but not offered.
     chosen.windowPosition = game->options.windowPosition;
     return chosen;
@@ -273,7 +274,8 @@ void WebWindow::FlushDirtyCells() {
 }
 
 void WebWindow::ShowStatus(const StatusLine& line) {
-    const std::string text = FormatStatus(Translate(StatusTemplate(line.kind)), line);
+    const std::string text =
+        FormatStatus(Translate(StatusTemplate(line.kind)), line, Translate(text::Digits));
     playfield->FillStatus();
     web_show_status(text.c_str(), layout::StatusTextColour);
     CopyRect(layout::StatusRect);

@@ -50,6 +50,9 @@ mergeInto(LibraryManager.library, {
         Module.page.setIdentity(pageText(title), pageText(playfieldName),
                                 HEAPU8.slice(icon, icon + size * size * 4), size);
     },
+    web_set_direction: function (rightToLeft) {
+        Module.page.setDirection(rightToLeft !== 0);
+    },
     web_notice__deps: ['$pageText'],
     web_notice: function (text) {
         Module.page.notice(pageText(text));

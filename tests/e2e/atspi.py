@@ -6,6 +6,7 @@ playfield's description while keys are pressed.
                                         playfield announced within SECONDS, one a line, then "now|TEXT"
     atspi.py shown TS CONTEXT SOURCE    prints the text a translation file gives a source text, as an
                                         accessible name shows it (without its access key's "&")
+    atspi.py left ROLE NAME             prints the screen x of the first object of that role and name
 """
 import subprocess
 import sys
@@ -83,9 +84,22 @@ def shown(ts, context, source):
     sys.exit(f"{ts}: no {context} '{source}'")
 
 
+def left(role, name):
+    app = application()
+    if app is None:
+        sys.exit("no application named " + APPLICATION)
+    for node in walk(app):
+        if node.getRoleName() == role and node.name == name:
+            print(node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x)
+            return
+    sys.exit(f"no {role} named '{name}' among: " + ", ".join(f"{n.getRoleName()}:{n.name}" for n in walk(app)))
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "tree":
         tree()
+    elif sys.argv[1] == "left":
+        left(sys.argv[2], sys.argv[3])
     elif sys.argv[1] == "shown":
         shown(*sys.argv[2:5])
     else:

@@ -28,3 +28,26 @@ TEST(StatusLine, APatternTakesTheNumbersWhereverItPutsThem) {
         EXPECT_EQ(FormatStatus(c.pattern, c.line), c.shown) << c.pattern;
     }
 }
+
+TEST(StatusLine, TheNumbersAreWrittenInTheLanguagesDigits) {
+    const char* arabic = "٠١٢٣٤٥٦٧٨٩";
+    const struct {
+        const char* pattern;
+        StatusLine line;
+        const char* digits;
+        const char* shown;
+    } cases[] = {
+        {"النتيجة: %1", {StatusKind::Score, 905}, arabic, "النتيجة: ٩٠٥"},
+        {"%1 / %2", {StatusKind::GameOver, -12, 3}, arabic, "-١٢ / ٣"},
+        // Only the numbers put in: a digit of the pattern's own stays as the translator wrote it.
+        {"100 %1", {StatusKind::Score, 5}, arabic, "100 ٥"},
+        {"Score : %1", {StatusKind::Score, 42}, "0123456789", "Score : 42"},
+        // Digits that are not ten give plain decimal rather than a number nobody can read.
+        {"%1", {StatusKind::Score, 789}, "٠١٢٣", "789"},
+        {"%1", {StatusKind::Score, 789}, "٠١٢٣٤٥٦٧٨٩٠", "789"},
+        {"%1", {StatusKind::Score, 789}, "", "789"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatStatus(c.pattern, c.line, c.digits), c.shown) << c.pattern << " with " << c.digits;
+    }
+}

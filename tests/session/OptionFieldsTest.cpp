@@ -36,3 +36,27 @@ TEST(OptionFields, GiveTheSpeedAsANumberWithin30To600AndTheTicksAsTheyStand) {
         EXPECT_TRUE(o.windowPosition);
     }
 }
+
+// The speed box shows the speed in the language's digits and takes back those or 0-9, as typed.
+TEST(OptionFields, TheSpeedBoxWritesAndReadsTheLanguagesDigits) {
+    const char* arabic = "٠١٢٣٤٥٦٧٨٩";
+    AppSystemOption o;
+    o.speed = 150;
+    EXPECT_EQ(FieldsFromOptions(o, arabic).speed, "١٥٠");
+    EXPECT_EQ(FieldsFromOptions(o, "0123456789").speed, "150");
+    const struct {
+        const char* text;
+        const char* digits;
+        std::int32_t speed;
+    } cases[] = {
+        {"١٥٠", arabic, 150},       {"150", arabic, 150}, // the Arabic keyboard types 0-9 unless asked
+                                                          // otherwise
+        {"١5٠", arabic, 150},       {"٧٠٠", arabic, 600}, {"٢٩", arabic, 30}, {" ٥٠", arabic, 50},
+        {"١٠x", arabic, 100},       {"۱۵۰", arabic, 100}, // Persian digits are not the language's
+        {"١٥٠", "0123456789", 100},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OptionsFromFields({c.text, true, true, true, true}, c.digits).speed, c.speed)
+            << '"' << c.text << "\" with " << c.digits;
+    }
+}

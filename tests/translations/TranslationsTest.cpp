@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -22,13 +25,19 @@
 #include "dialogs/TAboutDialog.h"
 #include "dialogs/TOptionDialog.h"
 #include "display/StatusText.h"
+#include "platform/MessageBox.h"
 #include "resources/AppInfo.h"
 #include "support/GameFixture.h"
 #include "support/GlyphsDrawn.h"
+#include "support/ModalScript.h"
 #include "support/TextFits.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << 'x' << rect.height() << '+' << rect.left() << '+' << rect.top();
 }
 
 namespace {
@@ -238,6 +247,59 @@ TEST(HelpLanguage, EveryLanguageHasItsPageBesideTheGame) {
     }
 }
 
+// The status strip's text as drawn, whatever the language installed.
+class StatusStrip : public GameFixture {
+protected:
+    struct Ink {
+        int left, right, top, bottom;
+    };
+
+    // The runs of the strip's columns that hold any of the text's ink, left to right, each with the rows
+    // its ink spans.
+    std::vector<Ink> inkRuns() const {
+        const QImage strip = statusStrip();
+        std::vector<Ink> runs;
+        for (int x = 0; x < strip.width(); ++x) {
+            for (int y = 0; y < strip.height(); ++y) {
+                if (strip.pixel(x, y) == WindowColour) {
+                    continue;
+                }
+                if (runs.empty() || runs.back().right < x - 1) {
+                    runs.push_back({x, x, y, y});
+                }
+                Ink& run = runs.back();
+                run.right = x;
+                run.top = std::min(run.top, y);
+                run.bottom = std::max(run.bottom, y);
+            }
+        }
+        return runs;
+    }
+};
+
+// A line in a script written right to left ends at its left: its full stop, a dot on the baseline, stands
+// there apart from the word. The line keeps the strip's centre, as every line does.
+TEST_F(StatusStrip, ALineWrittenRightToLeftEndsAtItsLeftInTheSamePlace) {
+    const struct {
+        QString text;
+        bool stopAtTheLeft;
+    } cases[] = {
+        {QStringLiteral("بدأت الجولة."), true},
+        {QStringLiteral("Started."), false},
+    };
+    for (const auto& c : cases) {
+        form->renderer->ShowStatus(c.text);
+        const auto runs = inkRuns();
+        ASSERT_GE(runs.size(), 2u) << c.text.toStdString();
+        const Ink stop = c.stopAtTheLeft ? runs.front() : runs.back();
+        EXPECT_LE(stop.bottom - stop.top, 3) << c.text.toStdString() << ": no full stop at that end";
+        EXPECT_LE(stop.right - stop.left, 3) << c.text.toStdString() << ": no full stop at that end";
+        const int left = runs.front().left;
+        const int right = StatusRect.width() - 1 - runs.back().right;
+        EXPECT_LE(std::abs(left - right), 3) << c.text.toStdString() << ": " << left << " and " << right;
+    }
+}
+
 // The game, its menus and its dialogs in one language, with its translators installed as at start.
 class Translated : public GameFixture, public ::testing::WithParamInterface<std::string> {
 protected:
@@ -245,6 +307,8 @@ protected:
         language = QString::fromStdString(GetParam());
         ASSERT_TRUE(game.load(QStringLiteral("vornidel_") + language, BuiltFolder)) << GetParam();
         QCoreApplication::installTranslator(&game);
+        // As the start does once the translation is in.
+        QGuiApplication::setLayoutDirection(LayoutDirection());
         if (qt.load(QStringLiteral("qtbase_") + language,
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(&qt);
@@ -256,7 +320,45 @@ protected:
         GameFixture::TearDown();
         QCoreApplication::removeTranslator(&qt);
         QCoreApplication::removeTranslator(&game);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
+
+    // Each control of the options dialog and the about box at `pixelsPerInch`, by name, where it stands:
+    // in the language's words, or with the design's English.
+    std::vector<std::pair<std::string, QRect>> dialogPlaces(int pixelsPerInch, bool english) {
+        if (english) {
+            QCoreApplication::removeTranslator(&game);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        }
+        TOptionDialog options(nullptr, pixelsPerInch / 120.0);
+        TAboutDialog about(nullptr, pixelsPerInch / 120.0);
+        std::vector<std::pair<std::string, QRect>> places{
+            {"Ok_Button", options.Ok_Button->geometry()},
+            {"Cancel_Button", options.Cancel_Button->geometry()},
+            {"Default_Button", options.Default_Button->geometry()},
+            {"Speed_Label1", options.Speed_Label1->geometry()},
+            {"Speed_Edit", options.Speed_Edit->geometry()},
+            {"Speed_Label2", options.Speed_Label2->geometry()},
+            {"Sound_ChkBox", options.Sound_ChkBox->geometry()},
+            {"Characters_ChkBox", options.Characters_ChkBox->geometry()},
+            {"Highscore_ChkBox", options.Highscore_ChkBox->geometry()},
+            {"WindowPosition_ChkBox", options.WindowPosition_ChkBox->geometry()},
+            {"MessageBevel", about.MessageBevel->geometry()},
+            {"MessageLabel", about.MessageLabel->geometry()},
+            {"MessageImage", about.MessageImage->geometry()},
+            {"OkButton", about.OkButton->geometry()},
+        };
+        optionsWidth = options.width();
+        aboutWidth = about.width();
+        if (english) {
+            QCoreApplication::installTranslator(&game);
+            QGuiApplication::setLayoutDirection(LayoutDirection());
+        }
+        return places;
+    }
+
+    int optionsWidth = 0;
+    int aboutWidth = 0;
 
     QString language;
     QTranslator game;
@@ -365,30 +467,41 @@ TEST_P(Translated, DialogTextsFitAt96120And144PixelsPerInchWithEveryGlyphDrawn) 
     }
 }
 
+// The languages written right to left; every other one reads left to right.
+const std::set<std::string> RightToLeft{"ar"};
+
 // Where a language's right word is longer than the design's English allows, its controls grow within
-// the dialog; everywhere else the dialog keeps the design's rectangles.
+// the dialog: language, {the buttons, the speed's label}; the buttons widen together, for the longest
+// caption. Everywhere else the dialog keeps the design's rectangles.
+const std::map<std::string, std::pair<bool, bool>> Wider = {
+    {"de", {true, false}},    {"es", {true, true}},  {"it", {true, false}}, {"pt_BR", {true, true}},
+    {"pl", {true, false}},    {"ru", {false, true}}, {"uk", {true, true}},  {"ja", {true, true}},
+    {"zh_CN", {false, true}}, {"nl", {true, true}},  {"tr", {true, false}}, {"cs", {false, true}},
+    {"sv", {true, true}},
+};
+
 TEST_P(Translated, OnlyTheLanguagesThatNeedItGetWiderControls) {
-    const std::map<std::string, std::pair<bool, bool>> wider = {
-        // language: {the buttons, the speed's label}; the buttons widen together, for the longest caption
-        {"de", {true, false}},   {"es", {true, true}},  {"it", {true, false}},
-        {"pt_BR", {true, true}}, {"pl", {true, false}}, {"ru", {false, true}},
-        {"uk", {true, true}},    {"ja", {true, true}},  {"zh_CN", {false, true}},
-    };
-    const auto found = wider.find(GetParam());
-    const auto [buttons, label] = found != wider.end() ? found->second : std::pair{false, false};
+    const auto found = Wider.find(GetParam());
+    const auto [buttons, label] = found != Wider.end() ? found->second : std::pair{false, false};
     TOptionDialog dialog(nullptr, 1.0);
     dialog.CreateControls();
+    // Read in the design's own direction: a mirrored dialog's left is its right.
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    const auto left = [&](const QWidget* control) {
+        return mirrored ? dialog.width() - control->geometry().right() - 1 : control->x();
+    };
     for (const QWidget* button :
          {dialog.Ok_Button.Get(), dialog.Cancel_Button.Get(), dialog.Default_Button.Get()}) {
         EXPECT_EQ(button->width() > 97, buttons) << button->width();
         // Clear of the check boxes, which end at 305, and of the dialog's edge at 432.
-        EXPECT_GE(button->x(), 309) << button->x();
-        EXPECT_LE(button->x() + button->width(), 428) << button->x() + button->width();
+        EXPECT_GE(left(button), 309) << left(button);
+        EXPECT_LE(left(button) + button->width(), 428) << left(button) + button->width();
     }
     EXPECT_EQ(dialog.Speed_Label1->width() > 87, label) << dialog.Speed_Label1->width();
     // The box and the unit move over by as much; the unit still ends where the check boxes do.
-    EXPECT_EQ(dialog.Speed_Edit->x() - dialog.Speed_Label1->width(), 120 - 87);
-    EXPECT_EQ(dialog.Speed_Label2->geometry().right(), dialog.Sound_ChkBox->geometry().right());
+    EXPECT_EQ(left(dialog.Speed_Edit) - dialog.Speed_Label1->width(), 120 - 87);
+    EXPECT_EQ(left(dialog.Speed_Label2) + dialog.Speed_Label2->width(),
+              left(dialog.Sound_ChkBox) + dialog.Sound_ChkBox->width());
 }
 
 TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
@@ -402,6 +515,142 @@ TEST_P(Translated, MenusAreTranslatedWithEveryGlyphDrawn) {
     EXPECT_NE(form->MainMenu_Game_Exit->text(), QStringLiteral("E&xit"));
     // Qt's own words too: the shortcut's key name in a menu item comes from Qt's translation.
     EXPECT_FALSE(form->MainMenu_Game_Start->shortcut().toString(QKeySequence::NativeText).isEmpty());
+}
+
+TEST_P(Translated, ARightToLeftLanguageMirrorsTheMenusButNeverThePlayfield) {
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    EXPECT_EQ(LayoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    form->show();
+    QMenuBar* bar = form->menuBar();
+    const QRect gameTitle = bar->actionGeometry(form->MainMenu_Game->menuAction());
+    const QRect helpTitle = bar->actionGeometry(form->MainMenu_Help->menuAction());
+    ASSERT_FALSE(gameTitle.isEmpty());
+    // Help at the left of Game where the language reads from the right, as its desktop lays a menu bar.
+    EXPECT_EQ(helpTitle.left() < gameTitle.left(), mirrored)
+        << "Game at " << gameTitle.left() << ", Help at " << helpTitle.left();
+    EXPECT_EQ(form->MainMenu_Game->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    // The board, its cells and the status strip: the same picture whatever the language.
+    EXPECT_EQ(form->client->layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(form->client->geometry().left(), 0);
+}
+
+// Every control of every language stands where the design puts it, mirrored where the language reads
+// from the right, but for those that Wider says grow.
+TEST_P(Translated, ControlsStandWhereTheDesignPutsThemUnlessTheLanguageNeedsMoreRoom) {
+    const auto inAbout = [](const std::string& name) {
+        return name.starts_with("Message") || name == "OkButton";
+    };
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    const auto found = Wider.find(GetParam());
+    const auto [buttons, label] = found != Wider.end() ? found->second : std::pair{false, false};
+    std::set<std::string> grown;
+    if (buttons) {
+        grown.insert({"Ok_Button", "Cancel_Button", "Default_Button"});
+    }
+    if (label) {
+        grown.insert({"Speed_Label1", "Speed_Edit", "Speed_Label2"});
+    }
+    for (const int pixelsPerInch : {96, 120, 144}) {
+        const auto designed = dialogPlaces(pixelsPerInch, true);
+        const auto shown = dialogPlaces(pixelsPerInch, false);
+        ASSERT_EQ(shown.size(), designed.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const auto& [name, place] = shown[i];
+            const std::string where = GetParam() + " at " + std::to_string(pixelsPerInch) + ": " + name;
+            const int width = inAbout(name) ? aboutWidth : optionsWidth;
+            QRect expected = designed[i].second;
+            if (mirrored) {
+                expected.moveLeft(width - expected.right() - 1);
+            }
+            if (grown.count(name) == 0) {
+                EXPECT_EQ(place, expected) << where;
+                continue;
+            }
+            // A grown control keeps its row and stays inside the dialog, clear of every other control.
+            EXPECT_EQ(place.top(), expected.top()) << where;
+            EXPECT_EQ(place.height(), expected.height()) << where;
+            EXPECT_GE(place.left(), 0) << where;
+            EXPECT_LE(place.right(), width - 1) << where;
+            for (std::size_t j = 0; j < shown.size(); ++j) {
+                const bool sameDialog = inAbout(shown[j].first) == inAbout(name);
+                if (j != i && sameDialog && shown[j].first != "MessageBevel") {
+                    EXPECT_FALSE(place.intersects(shown[j].second)) << where << " over " << shown[j].first;
+                }
+            }
+        }
+    }
+}
+
+// The digits each language counts with where they are not 0-9.
+const std::map<std::string, QString> OwnDigits{{"ar", QStringLiteral("٠١٢٣٤٥٦٧٨٩")}};
+
+TEST_P(Translated, TheStatusLineAndTheSpeedBoxWriteTheSameDigits) {
+    const auto shown = [](const GameText& text) {
+        return QCoreApplication::translate(text.context, text.english);
+    };
+    const QString digits = shown(text::Digits);
+    EXPECT_EQ(digits,
+              OwnDigits.count(GetParam()) != 0 ? OwnDigits.at(GetParam()) : QStringLiteral("0123456789"));
+    ASSERT_EQ(digits.size(), 10);
+    for (int value = 0; value < 10; ++value) {
+        EXPECT_EQ(digits[value].digitValue(), value) << GetParam();
+    }
+    const auto written = [&](const char* ascii) {
+        QString out;
+        for (const char* c = ascii; *c != '\0'; ++c) {
+            out += digits[*c - '0'];
+        }
+        return out;
+    };
+    EXPECT_EQ(StatusText({StatusKind::Score, 905}), shown(text::StatusScore).replace("%1", written("905")));
+    EXPECT_EQ(StatusText({StatusKind::GameOver, 12, 345}),
+              shown(text::StatusGameOver).replace("%1", written("12")).replace("%2", written("345")));
+    TOptionDialog dialog(nullptr, 1.0);
+    AppSystemOption options;
+    options.speed = 275;
+    dialog.SetOptions(options);
+    EXPECT_EQ(dialog.Speed_Edit->text(), written("275"));
+    EXPECT_EQ(dialog.GetOptions().speed, 275);
+    // 0-9 too, as every keyboard types them.
+    dialog.Speed_Edit->setText(QStringLiteral("310"));
+    EXPECT_EQ(dialog.GetOptions().speed, 310);
+}
+
+// A message box says the dialogs' words on its buttons, in every language Qt's own translations may
+// lack, and lays them out as the language reads: OK at the right of Cancel where it reads from the right.
+TEST_P(Translated, MessageBoxesSayTheDialogsWordsAndReadAsTheLanguage) {
+    const auto shown = [](const GameText& text) {
+        return QCoreApplication::translate(text.context, text.english);
+    };
+    const bool mirrored = RightToLeft.count(GetParam()) != 0;
+    ModalScript modals;
+    modals.Then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QAbstractButton* cancel = box->button(QMessageBox::Cancel);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(ok->text(), shown(text::OptionOk));
+        EXPECT_EQ(cancel->text(), shown(text::OptionCancel));
+        EXPECT_EQ(box->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+        // Where the desktop's style puts OK, mirrored for a language read from the right.
+        const int okLeft = ok->mapTo(box, QPoint(0, 0)).x();
+        const int cancelLeft = cancel->mapTo(box, QPoint(0, 0)).x();
+        QMessageBox english;
+        english.setLayoutDirection(Qt::LeftToRight);
+        QAbstractButton* englishOk = english.addButton(QMessageBox::Ok);
+        QAbstractButton* englishCancel = english.addButton(QMessageBox::Cancel);
+        english.show();
+        const bool okFirst =
+            englishOk->mapTo(&english, QPoint(0, 0)).x() < englishCancel->mapTo(&english, QPoint(0, 0)).x();
+        english.hide();
+        EXPECT_EQ(okLeft < cancelLeft, okFirst != mirrored) << okLeft << " and " << cancelLeft;
+        cancel->click();
+    });
+    EXPECT_EQ(MessageBox(form.get(), shown(text::HelpSure), shown(text::HelpCaption),
+                         MB_OKCANCEL | MB_ICONQUESTION),
+              2);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLanguage, Translated, ::testing::ValuesIn(languages()),

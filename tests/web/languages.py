@@ -117,7 +117,9 @@ class Speaks:
         page.key('Space')
         self.assertEqual(page.status(), words('StatusText', READY))
         shown = page.run_to_game_over()
-        self.assertEqual(shown[:2], [words('StatusText', STARTED), words('StatusText', SCORE).replace('%1', '1')])
+        # The numbers in the language's own digits, as its translation names them.
+        one = words('Numbers', '0123456789')[1]
+        self.assertEqual(shown[:2], [words('StatusText', STARTED), words('StatusText', SCORE).replace('%1', one)])
         over = re.escape(words('StatusText', GAME_OVER)).replace('%1', r'(\d+)').replace('%2', r'(\d+)')
         numbers = re.fullmatch(over, shown[2])
         self.assertIsNotNone(numbers, shown[2])
@@ -134,6 +136,54 @@ class Japanese(Speaks, browser.BrowserTest):
     language = 'ja-JP'
     expected = 'ja'
     html_lang = 'ja'
+
+
+class Arabic(Speaks, browser.BrowserTest):
+    language = 'ar-EG'
+    expected = 'ar'
+    html_lang = 'ar'
+
+    def test_the_menus_and_dialogs_mirror_but_the_canvas_does_not(self):
+        page = self.page
+        page.hold_clock()
+        page.fix_time(SEED)
+        page.open()
+        directions = page.js("""
+            return ['MainMenu', 'PopupMenu', 'OptionDialog', 'AboutDialog', 'MessageBox', 'Playfield']
+                .map((id) => getComputedStyle(document.getElementById(id)).direction);""")
+        self.assertEqual(directions, ['rtl'] * 5 + ['ltr'])
+        game, help_ = (page.js("return document.getElementById(arguments[0]).getBoundingClientRect().left;", id)
+                       for id in ('MainMenu_Game', 'MainMenu_Help'))
+        self.assertLess(help_, game, 'Help stands at the left of Game')
+        # The options dialog as the desktop's: its buttons' column at the left, the check boxes at the right.
+        page.key('F4')
+        self.assertEqual(page.open_dialog(), 'OptionDialog')
+        ok, sound = (page.js("return document.getElementById(arguments[0]).getBoundingClientRect().left;", id)
+                     for id in ('Ok_Button', 'Sound_ChkBox'))
+        self.assertLess(ok, sound)
+        # The speed as the status line writes numbers: in the language's digits.
+        self.assertEqual(page.js("return document.getElementById('Speed_Edit').value;"), '١٠٠')
+        page.key('Escape')
+
+    def test_the_status_line_and_the_speed_box_write_the_same_digits(self):
+        page = self.page
+        page.hold_clock()
+        page.fix_time(SEED)
+        page.open()
+        page.key('Space')
+        shown = page.run_to_game_over()
+        self.assertTrue(all(re.search('[0-9]', line) is None for line in shown), shown)
+        self.assertRegex(shown[1], '١$')
+        # What the player types in either digits is the speed, shown back in the language's digits.
+        for typed, shown_back in (('٢٥٠', '٢٥٠'), ('300', '٣٠٠'), ('٧٠٠', '٦٠٠')):
+            page.key('F4')
+            page.js("document.getElementById('Speed_Edit').value = arguments[0];", typed)
+            page.key('Enter')
+            page.wait_for(lambda: page.open_dialog() is None, 'the dialog to close')
+            page.key('F4')
+            self.assertEqual(page.js("return document.getElementById('Speed_Edit').value;"), shown_back, typed)
+            page.key('Escape')
+            page.wait_for(lambda: page.open_dialog() is None, 'the dialog to close')
 
 
 class English(Speaks, browser.BrowserTest):

@@ -23,6 +23,8 @@
     const MB_ICONWARNING = 0x30;
 
     const $ = (id) => document.getElementById(id);
+    // A text whose first letter is of a script written right to left, as Qt decides a text's direction.
+    const RightToLeftText = /^[^\p{L}]*[\p{Script=Arabic}\p{Script=Hebrew}\p{Script=Syriac}\p{Script=Thaana}]/u;
     const canvas = $('Playfield');
     let context = canvas.getContext('2d');
     let game = null;
@@ -195,6 +197,9 @@
         context.font = (16 * s) + 'px Arial, "Liberation Sans", sans-serif';
         context.fontKerning = 'none';
         context.textBaseline = 'alphabetic';
+        // A line in a language written right to left reads from its right end; its place stays.
+        context.direction = RightToLeftText.test(status.text) ? 'rtl' : 'ltr';
+        context.textAlign = 'left';
         const metrics = context.measureText(status.text);
         const width = Math.round(metrics.width / s);
         const ascent = Math.round(metrics.fontBoundingBoxAscent / s);
@@ -251,6 +256,14 @@
         about.height = size;
         about.getContext('2d').putImageData(image, 0, 0);
         afterFirstFrame(() => { $('icon').href = about.toDataURL('image/png'); });
+    }
+
+    // A language written right to left mirrors the menus and the dialogs, as the desktop does; never the
+    // canvas, whose board and strip are the same picture in every language.
+    function setDirection(rightToLeft) {
+        for (const id of ['MainMenu', 'PopupMenu', 'Notice', 'OptionDialog', 'AboutDialog', 'MessageBox']) {
+            $(id).dir = rightToLeft ? 'rtl' : 'ltr';
+        }
     }
 
     function notice(text) {
@@ -552,7 +565,8 @@
             return Math.ceil(measure.measureText($(id).textContent).width / unit);
         };
         const place = (id, left, width) => {
-            $(id).style.left = `calc(${left} * var(--u))`;
+            // From the line's start: the left, or the right where the language reads from the right.
+            $(id).style.insetInlineStart = `calc(${left} * var(--u))`;
             $(id).style.width = `calc(${width} * var(--u))`;
         };
         const buttons = ['Ok_Button', 'Cancel_Button', 'Default_Button'];
@@ -914,7 +928,7 @@
             const translation = texts[context + '\u0004' + english];
             return translation === undefined ? null : translation;
         },
-        setLabel, setIdentity, notice, fetchFile, storageRead, storageWrite,
+        setLabel, setIdentity, setDirection, notice, fetchFile, storageRead, storageWrite,
         audioEnable, audioKeep, audioEffect, audioPlay,
         setOptions,
         openDialog: openDialogNumber,
