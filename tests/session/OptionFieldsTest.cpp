@@ -49,10 +49,15 @@ TEST(OptionFields, TheSpeedBoxWritesAndReadsTheLanguagesDigits) {
         const char* digits;
         std::int32_t speed;
     } cases[] = {
-        {"١٥٠", arabic, 150},       {"150", arabic, 150}, // the Arabic keyboard types 0-9 unless asked
-                                                          // otherwise
-        {"١5٠", arabic, 150},       {"٧٠٠", arabic, 600}, {"٢٩", arabic, 30}, {" ٥٠", arabic, 50},
-        {"١٠x", arabic, 100},       {"۱۵۰", arabic, 100}, // Persian digits are not the language's
+        {"١٥٠", arabic, 150},
+        // The Arabic keyboard types 0-9 unless asked otherwise.
+        {"150", arabic, 150},
+        {"١5٠", arabic, 150},
+        {"٧٠٠", arabic, 600},
+        {"٢٩", arabic, 30},
+        {" ٥٠", arabic, 50},
+        {"١٠x", arabic, 100},
+        {"۱۵۰", arabic, 100}, // Persian digits are not the language's
         {"١٥٠", "0123456789", 100},
     };
     for (const auto& c : cases) {
