@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>&amp;Speed : </source>
-        <translation>ال&amp;سرعة:</translation>
+        <translation>&amp;السرعة:</translation>
     </message>
     <message>
         <source>(ms.)</source>
@@ -89,19 +89,19 @@
     </message>
     <message>
         <source>&amp;Play sound.</source>
-        <translation>&amp;تشغيل الأصوات.</translation>
+        <translation>تشغيل الأصوا&amp;ت.</translation>
     </message>
     <message>
         <source>&amp;Draw characters.</source>
-        <translation>ال&amp;رسم بالصور.</translation>
+        <translation>الرسم بالصو&amp;ر.</translation>
     </message>
     <message>
         <source>&amp;Reserve high-score.</source>
-        <translation>&amp;حفظ أفضل نتيجة.</translation>
+        <translation>حفظ &amp;أفضل نتيجة.</translation>
     </message>
     <message>
         <source>Reserve &amp;window position.</source>
-        <translation>حفظ &amp;موضع النافذة.</translation>
+        <translation>حفظ موضع النافذ&amp;ة.</translation>
     </message>
 </context>
 <context>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation>&amp;لعبة</translation>
+        <translation>&amp;اللعبة</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -136,19 +136,19 @@
     </message>
     <message>
         <source>&amp;Option</source>
-        <translation>خ&amp;يارات</translation>
+        <translation>خيا&amp;رات</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;خروج</translation>
+        <translation>خر&amp;وج</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;مساعدة</translation>
+        <translation>مساعد&amp;ة</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;حول</translation>
+        <translation>حو&amp;ل</translation>
     </message>
     <message>
         <source>Playfield</source>

@@ -201,10 +201,16 @@ TYPOGRAPHY = {
     'pt_BR': [NO_SPACE_BEFORE_COLON], 'pl': [NO_SPACE_BEFORE_COLON], 'ru': [NO_SPACE_BEFORE_COLON],
     'uk': [NO_SPACE_BEFORE_COLON], 'fr': FRENCH, 'ja': FULL_WIDTH, 'zh_CN': FULL_WIDTH,
 }
+# Arabic letters that join the letter after them, and those that join only the one before.
+JOINS_NEXT = 'بتثجحخسشصضطظعغفقكلمنهيئـ'
+JOINS_BEFORE_ONLY = 'اأإآدذرزوؤةى'
 # Access keys as the language's desktop writes them, as a pattern a text with a key must match whole.
 ACCESS_KEYS = {
     'ja': r'[^&]*\(&[A-Z]\)：?',
     'zh_CN': r'[^&]*\(&[A-Z]\)：?',
+    # The underline splits a word where it falls: on a letter joined to either side it breaks the
+    # cursive apart, so the key is a letter that stands alone in its word.
+    'ar': r'[^&]*(?<![%s])&(?:[%s]|[\u0621-\u064A](?![\u0621-\u064A]))[^&]*' % (JOINS_NEXT, JOINS_BEFORE_ONLY),
 }
 
 
