@@ -20,17 +20,8 @@ const GameText& StatusTemplate(StatusKind kind) {
 }
 
 std::string FormatStatus(std::string_view pattern, const StatusLine& line, std::string_view digits) {
-    std::string out;
-    out.reserve(pattern.size() + 16);
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-            out += WriteDigits(std::to_string(pattern[i + 1] == '1' ? line.score : line.high), digits);
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
+    return FillPlaceholders(pattern, WriteDigits(std::to_string(line.score), digits),
+                            WriteDigits(std::to_string(line.high), digits));
 }
 
 std::string EnglishStatus(const StatusLine& line) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 struct GameText {
     const char* context;
@@ -83,6 +84,10 @@ inline constexpr GameText StorageRefused = TranslatableText(
 
 // A text in the player's language, as UTF-8; the English itself where there is no translation.
 using TranslateFunction = std::function<std::string(const GameText&)>;
+
+// `pattern` with every "%1" replaced by `first` and every "%2" by `second`, in one pass, so that neither
+// piece put in is read for markers itself.
+std::string FillPlaceholders(std::string_view pattern, std::string_view first, std::string_view second);
 
 // The about box's line in the player's language: one sentence with the title and the version's number
 // put in, so a new version needs no new translation.
