@@ -18,12 +18,6 @@ namespace {
 constexpr QSize DesignedClientSize{432, 232};
 constexpr int DesignedFontHeight = 20;
 
-// The room a language's longer words may take beyond the design's, in design units: the buttons widen
-// towards the check boxes, stopping short of them, and then towards the dialog's edge, stopping short of
-// it; the speed's label widens into the unit's slack, which still holds "(ms)" and its like.
-constexpr int ButtonsMostGrowthLeft = 11;
-constexpr int ButtonsMostGrowth = 21;
-constexpr int SpeedLabelMostGrowth = 32;
 // A caption's margin inside its button, both sides together.
 constexpr int ButtonTextMargin = 12;
 
@@ -58,22 +52,15 @@ void TOptionDialog::MakeControls() {
     Cancel_Button.Made(new QPushButton(Translated(text::OptionCancel), this));
     Default_Button.Made(new QPushButton(Translated(text::OptionDefault), this));
 
-    // The design's English needs no more room than designed; a language whose words do gets it here.
-    const auto beyond = [this](int neededPixels, int designedWidth, int most) {
-        const int needed = static_cast<int>(std::ceil(neededPixels / scale));
-        return std::clamp(needed - designedWidth, 0, most);
-    };
-    int buttonsGrowth = 0;
+    // What the words need, in design units.
+    const auto units = [this](int pixels) { return static_cast<int>(std::ceil(pixels / scale)); };
+    int buttonsNeeded = 0;
     for (const QPushButton* button : {Ok_Button.Get(), Cancel_Button.Get(), Default_Button.Get()}) {
         QString caption = button->text();
         caption.remove(QLatin1Char('&'));
-        const int needed = button->fontMetrics().horizontalAdvance(caption) + Scaled(ButtonTextMargin, scale);
-        buttonsGrowth = std::max(buttonsGrowth, beyond(needed, 97, ButtonsMostGrowth));
+        buttonsNeeded = std::max(buttonsNeeded, units(button->fontMetrics().horizontalAdvance(caption) +
+                                                      Scaled(ButtonTextMargin, scale)));
     }
-    const int buttonsLeft = 320 - std::min(buttonsGrowth, ButtonsMostGrowthLeft);
-    place(Ok_Button, buttonsLeft, 18, 97 + buttonsGrowth, 31);
-    place(Cancel_Button, buttonsLeft, 56, 97 + buttonsGrowth, 33);
-    place(Default_Button, buttonsLeft, 104, 97 + buttonsGrowth, 33);
 
     Speed_Label1.Made(new QLabel(Translated(text::OptionSpeed), this));
     Speed_Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -83,10 +70,16 @@ void TOptionDialog::MakeControls() {
     Speed_Edit.Made(new QLineEdit(this));
     // With its buddy the label shows its key underlined instead of the "&": measured after.
     Speed_Label1->setBuddy(Speed_Edit);
-    const int labelGrowth = beyond(Speed_Label1->sizeHint().width(), 87, SpeedLabelMostGrowth);
-    place(Speed_Label1, 26, 16, 87 + labelGrowth, 33);
-    place(Speed_Edit, 120 + labelGrowth, 16, 81, 28);
-    place(Speed_Label2, 210 + labelGrowth, 16, 95 - labelGrowth, 33);
+    const OptionPlaces places = PlaceOptionControls(buttonsNeeded, units(Speed_Label1->sizeHint().width()));
+    const auto placeAt = [this](QWidget* control, const DesignPlace& at) {
+        Place(control, QRect(at.left, at.top, at.width, at.height));
+    };
+    placeAt(Ok_Button, places.ok);
+    placeAt(Cancel_Button, places.cancel);
+    placeAt(Default_Button, places.defaults);
+    placeAt(Speed_Label1, places.speedLabel);
+    placeAt(Speed_Edit, places.speedEdit);
+    placeAt(Speed_Label2, places.speedUnit);
 
     Sound_ChkBox.Made(new QCheckBox(Translated(text::OptionSound), this));
     place(Sound_ChkBox, 24, 56, 281, 33);

@@ -16,6 +16,23 @@ struct OptionFields {
     bool windowPosition = true;
 };
 
+// A control's place in the options dialog, in the design's units.
+struct DesignPlace {
+    int left, top, width, height;
+};
+
+// The buttons and the speed's row, where a language's words take the room they need: the buttons widen
+// together towards the check boxes, stopping short of them, and then towards the dialog's edge; the speed's
+// label widens into the unit's slack, which still holds "(ms)" and its like, the box moving over with it.
+// The design's English needs no more than the design's places.
+struct OptionPlaces {
+    DesignPlace ok, cancel, defaults, speedLabel, speedEdit, speedUnit;
+};
+
+// `buttonsNeeded`: the widest button caption with its margin; `speedLabelNeeded`: the speed's label; both in
+// design units.
+OptionPlaces PlaceOptionControls(int buttonsNeeded, int speedLabelNeeded);
+
 // The speed in decimal written with the language's `digits` (see game/Digits.h), and each option's tick.
 OptionFields FieldsFromOptions(const AppSystemOption& o, std::string_view digits = AsciiDigits);
 

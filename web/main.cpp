@@ -5,6 +5,7 @@
 #include <emscripten/emscripten.h>
 #include <vector>
 
+#include "session/OptionFields.h"
 #include "web/WebKeys.h"
 #include "web/WebWindow.h"
 
@@ -83,6 +84,15 @@ EMSCRIPTEN_KEEPALIVE void vornidel_file(int tag, std::uint8_t* bytes, int length
 
 // The page's pads, by the browser's numbers for them: one came, one went, and one's state now (the buttons
 // as WebPads::Held bits, the left stick from -1 to 1).
+// The options dialog's buttons and speed row for the room their words need (design units), as the desktop
+// places them: left, top, width and height of each, in the order of OptionPlaces.
+EMSCRIPTEN_KEEPALIVE const int* vornidel_option_places(int buttonsNeeded, int speedLabelNeeded) {
+    static OptionPlaces places;
+    places = PlaceOptionControls(buttonsNeeded, speedLabelNeeded);
+    static_assert(sizeof(OptionPlaces) == 6 * sizeof(DesignPlace) && sizeof(DesignPlace) == 4 * sizeof(int));
+    return &places.ok.left;
+}
+
 EMSCRIPTEN_KEEPALIVE void vornidel_pad_connected(int pad) {
     window.pads.Connected(pad);
 }

@@ -553,9 +553,8 @@
         first.focus();
     }
 
-    // As the desktop's dialog does (dialogs/TOptionDialog.cpp, with the same figures): where a language's
-    // words need more room than the design's English, the buttons widen towards the check boxes and then
-    // towards the edge, and the speed's label into the unit's slack, the speed box moving over with it.
+    // Where a language's words need more room than the design's English, the buttons and the speed's row
+    // take it as the desktop's dialog places them (the game's PlaceOptionControls).
     function roomForTheWords() {
         // The design's unit as laid out now: the client area is 432 of them wide, whatever --u resolves to.
         const unit = $('Ok_Button').closest('.client').getBoundingClientRect().width / 432;
@@ -564,18 +563,16 @@
             measure.font = getComputedStyle($(id)).font;
             return Math.ceil(measure.measureText($(id).textContent).width / unit);
         };
-        const place = (id, left, width) => {
-            // From the line's start: the left, or the right where the language reads from the right.
-            $(id).style.insetInlineStart = `calc(${left} * var(--u))`;
-            $(id).style.width = `calc(${width} * var(--u))`;
-        };
+        // A caption's margin inside its button, both sides together, as the desktop's.
         const buttons = ['Ok_Button', 'Cancel_Button', 'Default_Button'];
-        const buttonsGrowth = Math.min(21, Math.max(0, ...buttons.map((id) => needed(id) + 12 - 97)));
-        buttons.forEach((id) => place(id, 320 - Math.min(buttonsGrowth, 11), 97 + buttonsGrowth));
-        const labelGrowth = Math.min(32, Math.max(0, needed('Speed_Label1') - 87));
-        place('Speed_Label1', 26, 87 + labelGrowth);
-        place('Speed_Edit', 120 + labelGrowth, 81);
-        place('Speed_Label2', 210 + labelGrowth, 95 - labelGrowth);
+        const at = game._vornidel_option_places(Math.max(...buttons.map((id) => needed(id) + 12)),
+                                                needed('Speed_Label1'));
+        const places = new Int32Array(game.HEAPU8.buffer, at, 24);
+        [...buttons, 'Speed_Label1', 'Speed_Edit', 'Speed_Label2'].forEach((id, index) => {
+            // From the line's start: the left, or the right where the language reads from the right.
+            $(id).style.insetInlineStart = `calc(${places[4 * index]} * var(--u))`;
+            $(id).style.width = `calc(${places[4 * index + 2]} * var(--u))`;
+        });
     }
 
     function endDialog(result) {
